@@ -3,11 +3,14 @@
 namespace testing_support {
 
 LogCapture::LogCapture() {
-    previous_ = engine::Log::SetSink(
-        [this](engine::LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
-LogCapture::~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    engine::Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(const std::string& fragment) const {
     for (const Line& line : lines_) {

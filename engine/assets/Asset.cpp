@@ -1,0 +1,8 @@
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+void Asset::DestroyImmediate() {
+}
+
+} // namespace engine

@@ -1,0 +1,375 @@
+#include "engine/assets/ObjectBuilder.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Serializer.h"
+#include "engine/assets/TreeCloner.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::initializer_list<const char*> kPlainKeys = {"id",         "name",     "tag",      "layer",
+                                                           "active",     "position", "rotation", "scale",
+                                                           "components", "children", "comment"};
+constexpr std::initializer_list<const char*> kInstanceKeys = {
+    "prefab",   "id",    "name",      "tag",        "layer",    "active", "position",
+    "rotation", "scale", "overrides", "components", "children", "comment"};
+constexpr std::initializer_list<const char*> kComponentKeys = {"type", "enabled", "fields", "comment"};
+constexpr std::initializer_list<const char*> kOverrideKeys = {"path",     "component", "fields", "active",
+                                                              "name",     "tag",       "layer",  "position",
+                                                              "rotation", "scale",     "comment"};
+
+bool CheckKeys(const Json& object, std::initializer_list<const char*> allowed, LoadContext& context,
+               const char* what) {
+    bool ok = true;
+    for (const auto& [key, unused] : object.items()) {
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* name) { return key == name; })) {
+            auto scope = context.Enter(key);
+            context.Error(std::string("unknown key in ") + what);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ReadActive(const Json& description, bool fallback, LoadContext& context) {
+    bool active = fallback;
+    if (description.contains("active")) {
+        auto scope = context.Enter("active");
+        Serializer<bool>::Read(description["active"], active, context);
+    }
+    return active;
+}
+
+} // namespace
+
+GameObject* ObjectBuilder::BuildObject(const Json& description, Transform* parent) {
+    if (!description.is_object()) {
+        Error("expected an object description, got " + DescribeJson(description));
+        return nullptr;
+    }
+    const bool isInstance = description.contains("prefab");
+    GameObject* object = isInstance ? BuildInstance(description, parent) : BuildPlain(description, parent);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    // An instance is active like its template unless the description says otherwise.
+    const bool active = ReadActive(description, isInstance ? lastInstanceActive_ : true, *this);
+    if (parent == nullptr) {
+        roots_.emplace_back(object, active);
+    } else {
+        object->SetActive(active);
+    }
+    return object;
+}
+
+GameObject* ObjectBuilder::BuildPlain(const Json& description, Transform* parent) {
+    CheckKeys(description, kPlainKeys, *this, "an object");
+    std::string name = "GameObject";
+    if (description.contains("name")) {
+        auto scope = Enter("name");
+        Serializer<std::string>::Read(description["name"], name, *this);
+    }
+    GameObject* object = GameObject::CreateInactive(name, &scene_);
+    if (parent != nullptr) {
+        object->transform()->SetParent(parent, false);
+    }
+    ApplyCommon(description, *object, false);
+    RegisterId(description, *object);
+    if (description.contains("components")) {
+        auto scope = Enter("components");
+        BuildComponents(description["components"], *object);
+    }
+    if (description.contains("children")) {
+        auto scope = Enter("children");
+        BuildChildren(description["children"], *object);
+    }
+    return object;
+}
+
+GameObject* ObjectBuilder::BuildInstance(const Json& description, Transform* parent) {
+    CheckKeys(description, kInstanceKeys, *this, "a prefab instance");
+    auto scope = Enter("prefab");
+    if (!description["prefab"].is_string()) {
+        Error("expected the prefab's file path, got " + DescribeJson(description["prefab"]));
+        return nullptr;
+    }
+    const std::string path = description["prefab"].get<std::string>();
+    std::vector<LoadError> errors;
+    GameObject* prefab = AssetDatabase::LoadPrefab(path, errors);
+    if (prefab == nullptr) {
+        Append(errors);
+        if (errors.empty()) {
+            Error("the prefab '" + path + "' could not be loaded");
+        }
+        return nullptr;
+    }
+    TreeCloner cloner;
+    GameObject* object = cloner.Clone(*prefab, scene_, parent);
+    const bool templateActive = cloner.rootWasActive();
+    ApplyCommon(description, *object, true);
+    RegisterId(description, *object);
+    if (description.contains("components")) {
+        auto componentsScope = Enter("components");
+        BuildComponents(description["components"], *object);
+    }
+    if (description.contains("children")) {
+        auto childrenScope = Enter("children");
+        BuildChildren(description["children"], *object);
+    }
+    if (description.contains("overrides")) {
+        pendingOverrides_.push_back(PendingOverride{object, &description["overrides"], steps()});
+    }
+    // Set last: building children above may build other instances.
+    lastInstanceActive_ = templateActive;
+    return object;
+}
+
+void ObjectBuilder::ApplyCommon(const Json& description, GameObject& object, bool isInstance) {
+    if (isInstance && description.contains("name")) {
+        auto scope = Enter("name");
+        std::string name = object.name();
+        Serializer<std::string>::Read(description["name"], name, *this);
+        object.SetName(name);
+    }
+    if (description.contains("tag")) {
+        auto scope = Enter("tag");
+        std::string tag = object.tag();
+        Serializer<std::string>::Read(description["tag"], tag, *this);
+        object.SetTag(tag);
+    }
+    if (description.contains("layer")) {
+        auto scope = Enter("layer");
+        const Json& layer = description["layer"];
+        int number = -1;
+        if (layer.is_string()) {
+            number = Layers::NameToLayer(layer.get<std::string>());
+        } else if (layer.is_number_integer()) {
+            number = layer.get<int>();
+        }
+        if (number < 0 || number >= Layers::kCount) {
+            Error("expected a layer name or a number 0..31, got " + DescribeJson(layer));
+        } else {
+            object.SetLayer(number);
+        }
+    }
+    Transform* transform = object.transform();
+    if (description.contains("position")) {
+        auto scope = Enter("position");
+        Vector3 position = transform->localPosition();
+        Serializer<Vector3>::Read(description["position"], position, *this);
+        transform->SetLocalPosition(position);
+    }
+    if (description.contains("rotation")) {
+        auto scope = Enter("rotation");
+        Quaternion rotation = transform->localRotation();
+        Serializer<Quaternion>::Read(description["rotation"], rotation, *this);
+        transform->SetLocalRotation(rotation);
+    }
+    if (description.contains("scale")) {
+        auto scope = Enter("scale");
+        Vector3 scale = transform->localScale();
+        Serializer<Vector3>::Read(description["scale"], scale, *this);
+        transform->SetLocalScale(scale);
+    }
+}
+
+void ObjectBuilder::RegisterId(const Json& description, GameObject& object) {
+    if (!description.contains("id")) {
+        return;
+    }
+    auto scope = Enter("id");
+    const Json& id = description["id"];
+    if (!id.is_string() || id.get<std::string>().empty() ||
+        id.get<std::string>().find('/') != std::string::npos) {
+        Error("expected an id text without '/', got " + DescribeJson(id));
+        return;
+    }
+    if (!ids_.emplace(id.get<std::string>(), &object).second) {
+        Error("the id '" + id.get<std::string>() + "' is used twice in this file");
+    }
+}
+
+void ObjectBuilder::BuildComponents(const Json& list, GameObject& object) {
+    if (!list.is_array()) {
+        Error("expected a list of components, got " + DescribeJson(list));
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto scope = Enter(i);
+        const Json& entry = list[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            Error("expected {\"type\": name, \"fields\": {...}}, got " + DescribeJson(entry));
+            continue;
+        }
+        CheckKeys(entry, kComponentKeys, *this, "a component");
+        const std::string typeName = entry["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (type == nullptr || !type->isComponent() || !type->isCreatable()) {
+            auto typeScope = Enter("type");
+            Error(type == nullptr ? "unknown component type '" + typeName + "'"
+                                  : "'" + typeName + "' is not a component that can be added");
+            continue;
+        }
+        Component* component = nullptr;
+        if (typeName == "Transform") {
+            component = object.transform();
+        } else {
+            component = object.AddComponent(*type);
+        }
+        if (entry.contains("enabled")) {
+            auto enabledScope = Enter("enabled");
+            bool enabled = true;
+            Serializer<bool>::Read(entry["enabled"], enabled, *this);
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+                behaviour->SetEnabled(enabled);
+            }
+        }
+        if (entry.contains("fields")) {
+            auto fieldsScope = Enter("fields");
+            if (!entry["fields"].is_object()) {
+                Error("expected an object of field values, got " + DescribeJson(entry["fields"]));
+                continue;
+            }
+            pendingFields_.push_back(PendingFields{component, type, &entry["fields"], steps()});
+        }
+    }
+}
+
+void ObjectBuilder::BuildChildren(const Json& list, GameObject& object) {
+    if (!list.is_array()) {
+        Error("expected a list of child objects, got " + DescribeJson(list));
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto scope = Enter(i);
+        BuildObject(list[i], object.transform());
+    }
+}
+
+void ObjectBuilder::ReadComponentFields(Component& component, const TypeInfo& type, const Json& fields) {
+    for (const auto& [key, value] : fields.items()) {
+        auto scope = Enter(key);
+        const FieldInfo* field = type.FindField(key);
+        if (field == nullptr) {
+            Error(type.name() + " has no field '" + key + "'");
+            continue;
+        }
+        field->read(static_cast<Object*>(&component), value, *this);
+    }
+}
+
+void ObjectBuilder::ReadFields() {
+    for (const PendingFields& pending : pendingFields_) {
+        Revisit revisit(*this, pending.steps);
+        ReadComponentFields(*pending.component, *pending.type, *pending.fields);
+    }
+    for (const PendingOverride& pending : pendingOverrides_) {
+        Revisit revisit(*this, pending.steps);
+        auto scope = Enter("overrides");
+        ApplyOverrides(pending);
+    }
+    pendingFields_.clear();
+    pendingOverrides_.clear();
+}
+
+void ObjectBuilder::ApplyOverrides(const PendingOverride& pending) {
+    const Json& list = *pending.overrides;
+    if (!list.is_array()) {
+        Error("expected a list of overrides, got " + DescribeJson(list));
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto scope = Enter(i);
+        const Json& entry = list[i];
+        if (!entry.is_object()) {
+            Error("expected an override object, got " + DescribeJson(entry));
+            continue;
+        }
+        CheckKeys(entry, kOverrideKeys, *this, "an override");
+        GameObject* target = pending.instance;
+        if (entry.contains("path")) {
+            auto pathScope = Enter("path");
+            const std::string path = entry["path"].is_string() ? entry["path"].get<std::string>() : "";
+            Transform* found = path.empty() ? target->transform() : target->transform()->Find(path);
+            if (found == nullptr) {
+                Error("the prefab has no child '" + path + "'");
+                continue;
+            }
+            target = found->gameObject();
+        }
+        ApplyCommon(entry, *target, true);
+        if (entry.contains("active") && target != pending.instance) {
+            target->SetActive(ReadActive(entry, target->activeSelf(), *this));
+        }
+        if (entry.contains("fields")) {
+            const std::string typeName = entry.value("component", std::string());
+            Component* component = nullptr;
+            for (const auto& candidate : target->components()) {
+                if (candidate->typeName() == typeName) {
+                    component = candidate.get();
+                    break;
+                }
+            }
+            const TypeInfo* type = component != nullptr ? TypeRegistry::Find(typeid(*component)) : nullptr;
+            auto fieldsScope = Enter("fields");
+            if (type == nullptr || !entry["fields"].is_object()) {
+                Error("'" + target->name() + "' has no component '" + typeName + "' to override");
+                continue;
+            }
+            ReadComponentFields(*component, *type, entry["fields"]);
+        }
+    }
+}
+
+Object* ObjectBuilder::ResolveReference(const Json& reference) {
+    if (reference.is_object() && reference.contains("ref") && reference["ref"].is_string()) {
+        const std::string text = reference["ref"].get<std::string>();
+        const size_t slash = text.find('/');
+        const std::string id = text.substr(0, slash);
+        auto it = ids_.find(id);
+        if (it == ids_.end()) {
+            Error("no object with the id '" + id + "' in this file");
+            return nullptr;
+        }
+        if (slash == std::string::npos) {
+            return it->second;
+        }
+        Transform* child = it->second->transform()->Find(text.substr(slash + 1));
+        if (child == nullptr) {
+            Error("'" + id + "' has no child '" + text.substr(slash + 1) + "'");
+            return nullptr;
+        }
+        return child->gameObject();
+    }
+    if (reference.is_object() && reference.contains("asset") && reference["asset"].is_string()) {
+        std::vector<LoadError> errors;
+        Asset* asset = AssetDatabase::LoadAsset(reference["asset"].get<std::string>(), errors);
+        if (asset == nullptr) {
+            Append(errors);
+            Error("the asset '" + reference["asset"].get<std::string>() + "' could not be loaded");
+        }
+        return asset;
+    }
+    if (reference.is_object() && reference.contains("prefab") && reference["prefab"].is_string()) {
+        std::vector<LoadError> errors;
+        GameObject* prefab = AssetDatabase::LoadPrefab(reference["prefab"].get<std::string>(), errors);
+        if (prefab == nullptr) {
+            Append(errors);
+            Error("the prefab '" + reference["prefab"].get<std::string>() + "' could not be loaded");
+        }
+        return prefab;
+    }
+    Error("expected a reference {\"ref\": id}, {\"asset\": path} or {\"prefab\": path}, got " +
+          DescribeJson(reference));
+    return nullptr;
+}
+
+} // namespace engine

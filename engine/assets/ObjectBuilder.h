@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/assets/LoadContext.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+class TypeInfo;
+
+// Builds the objects of one scene or prefab file into a scene, in two passes: first every object
+// and component (so references can point anywhere in the file), then every field. Nothing wakes:
+// roots are built inactive and the caller activates them once the whole file has loaded cleanly.
+class ObjectBuilder final : public LoadContext {
+public:
+    ObjectBuilder(std::string file, Scene& scene) : LoadContext(std::move(file)), scene_(scene) {}
+
+    // Builds one object description (plain or prefab instance) under `parent` (null: a root).
+    GameObject* BuildObject(const Json& description, Transform* parent);
+    // Reads every field recorded by BuildObject. Call once, after all objects are built.
+    void ReadFields();
+
+    Object* ResolveReference(const Json& reference) override;
+
+    // Roots built by this builder with the active flag their description asked for.
+    const std::vector<std::pair<GameObject*, bool>>& roots() const { return roots_; }
+
+private:
+    struct PendingFields {
+        Component* component;
+        const TypeInfo* type;
+        const Json* fields;
+        std::vector<std::string> steps;
+    };
+    struct PendingOverride {
+        GameObject* instance;
+        const Json* overrides;
+        std::vector<std::string> steps;
+    };
+
+    GameObject* BuildPlain(const Json& description, Transform* parent);
+    GameObject* BuildInstance(const Json& description, Transform* parent);
+    void ApplyCommon(const Json& description, GameObject& object, bool isInstance);
+    void BuildComponents(const Json& list, GameObject& object);
+    void BuildChildren(const Json& list, GameObject& object);
+    void ApplyOverrides(const PendingOverride& pending);
+    void RegisterId(const Json& description, GameObject& object);
+    void ReadComponentFields(Component& component, const TypeInfo& type, const Json& fields);
+
+    Scene& scene_;
+    std::map<std::string, GameObject*, std::less<>> ids_;
+    std::vector<PendingFields> pendingFields_;
+    std::vector<PendingOverride> pendingOverrides_;
+    std::vector<std::pair<GameObject*, bool>> roots_;
+    bool lastInstanceActive_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/scene/Object.h"
+
+#include <typeinfo>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/DestroyQueue.h"
+
+namespace engine {
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct ObjectTable {
+    std::vector<Slot> slots{Slot{}}; // slot 0 stays empty so index 0 means null
+    std::vector<uint32_t> free;
+    uint64_t nextSerial = 1;
+};
+
+ObjectTable& Table() {
+    static ObjectTable table;
+    return table;
+}
+
+} // namespace
+
+Object::Object() {
+    ObjectTable& table = Table();
+    uint32_t index;
+    if (!table.free.empty()) {
+        index = table.free.back();
+        table.free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(table.slots.size());
+        table.slots.push_back(Slot{});
+    }
+    table.slots[index].object = this;
+    id_ = ObjectId{index, table.slots[index].generation};
+    serial_ = table.nextSerial++;
+}
+
+Object::~Object() {
+    ObjectTable& table = Table();
+    Slot& slot = table.slots[id_.index];
+    slot.object = nullptr;
+    ++slot.generation;
+    if (slot.generation == 0) {
+        slot.generation = 1;
+    }
+    table.free.push_back(id_.index);
+    DestroyQueue::Forget(this);
+}
+
+Object* Object::Resolve(ObjectId id) {
+    const ObjectTable& table = Table();
+    if (id.index == 0 || id.index >= table.slots.size()) {
+        return nullptr;
+    }
+    const Slot& slot = table.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+std::string Object::typeName() const {
+    if (const TypeInfo* info = TypeRegistry::Find(typeid(*this))) {
+        return info->name();
+    }
+    return typeid(*this).name();
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (object != nullptr) {
+        DestroyQueue::Schedule(object, delaySeconds);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A generational handle: index 0 is null; a slot's generation changes when its object goes, so a
+// stale handle never resolves to a newer object in the same slot.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+
+    explicit operator bool() const { return index != 0; }
+    friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+// Base of everything play can destroy or reference: game objects, components, shared assets.
+// Every live Object has a slot in a process-wide table; Ref<T> resolves through it.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId id() const { return id_; }
+    // Creation order, stable for the whole run: used wherever results must come out in a
+    // repeatable order.
+    uint64_t serial() const { return serial_; }
+
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+
+    // The registered type name, or the C++ type name when unregistered (for messages).
+    std::string typeName() const;
+
+    // Schedules destruction at the end of this frame, or after delay seconds of scaled time.
+    // Game objects take their children and components with them.
+    static void Destroy(Object* object, float delaySeconds = 0.0f);
+    bool destroyRequested() const { return destroyRequested_; }
+
+    // The live object for a handle, or nullptr once it is gone.
+    static Object* Resolve(ObjectId id);
+
+    // Tears the object down at once: the owner (game object, scene, asset database) lets go of it.
+    // Engine teardown paths and the destroy queue only; game code calls Destroy.
+    virtual void DestroyImmediate() = 0;
+
+protected:
+    std::string name_;
+
+private:
+    friend class DestroyQueue;
+    ObjectId id_;
+    uint64_t serial_ = 0;
+    bool destroyRequested_ = false;
+};
+
+} // namespace engine
