@@ -1,0 +1,168 @@
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+
+namespace engine {
+
+namespace {
+
+// Overshoot of the Back shapes: about 10% past the end.
+constexpr float kBack = 1.70158f;
+constexpr float kBackInOut = kBack * 1.525f;
+
+float OutBounce(float t) {
+    constexpr float n = 7.5625f;
+    constexpr float d = 2.75f;
+    if (t < 1.0f / d) {
+        return n * t * t;
+    }
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+
+float Shape(Ease ease, float t) {
+    constexpr float halfPi = Mathf::PI * 0.5f;
+    constexpr float elasticPeriod = (2.0f * Mathf::PI) / 3.0f;
+    switch (ease) {
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1.0f - std::cos(t * halfPi);
+    case Ease::OutSine:
+        return std::sin(t * halfPi);
+    case Ease::InOutSine:
+        return -(std::cos(Mathf::PI * t) - 1.0f) * 0.5f;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic: {
+        const float u = 1.0f - t;
+        return 1.0f - u * u * u;
+    }
+    case Ease::InOutCubic: {
+        const float u = 1.0f - t;
+        return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
+    }
+    case Ease::InQuart:
+        return t * t * t * t;
+    case Ease::OutQuart: {
+        const float u = 1.0f - t;
+        return 1.0f - u * u * u * u;
+    }
+    case Ease::InOutQuart: {
+        const float u = 1.0f - t;
+        return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
+    }
+    case Ease::InExpo:
+        return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+        return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InOutExpo:
+        return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) * 0.5f
+                        : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
+    case Ease::InBack:
+        return t * t * ((kBack + 1.0f) * t - kBack);
+    case Ease::OutBack: {
+        const float u = t - 1.0f;
+        return 1.0f + u * u * ((kBack + 1.0f) * u + kBack);
+    }
+    case Ease::InOutBack: {
+        if (t < 0.5f) {
+            const float s = 2.0f * t;
+            return s * s * ((kBackInOut + 1.0f) * s - kBackInOut) * 0.5f;
+        }
+        const float s = 2.0f * t - 2.0f;
+        return (s * s * ((kBackInOut + 1.0f) * s + kBackInOut) + 2.0f) * 0.5f;
+    }
+    case Ease::InElastic:
+        return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * elasticPeriod);
+    case Ease::OutElastic:
+        return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * elasticPeriod) + 1.0f;
+    case Ease::InBounce:
+        return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
+    }
+    return t;
+}
+
+} // namespace
+
+float ApplyEase(Ease ease, float t) {
+    if (t <= 0.0f) {
+        return 0.0f;
+    }
+    if (t >= 1.0f) {
+        return 1.0f;
+    }
+    return Shape(ease, t);
+}
+
+std::string_view ToString(Ease ease) {
+    switch (ease) {
+    case Ease::Linear:
+        return "Linear";
+    case Ease::InSine:
+        return "InSine";
+    case Ease::OutSine:
+        return "OutSine";
+    case Ease::InOutSine:
+        return "InOutSine";
+    case Ease::InQuad:
+        return "InQuad";
+    case Ease::OutQuad:
+        return "OutQuad";
+    case Ease::InOutQuad:
+        return "InOutQuad";
+    case Ease::InCubic:
+        return "InCubic";
+    case Ease::OutCubic:
+        return "OutCubic";
+    case Ease::InOutCubic:
+        return "InOutCubic";
+    case Ease::InQuart:
+        return "InQuart";
+    case Ease::OutQuart:
+        return "OutQuart";
+    case Ease::InOutQuart:
+        return "InOutQuart";
+    case Ease::InExpo:
+        return "InExpo";
+    case Ease::OutExpo:
+        return "OutExpo";
+    case Ease::InOutExpo:
+        return "InOutExpo";
+    case Ease::InBack:
+        return "InBack";
+    case Ease::OutBack:
+        return "OutBack";
+    case Ease::InOutBack:
+        return "InOutBack";
+    case Ease::InElastic:
+        return "InElastic";
+    case Ease::OutElastic:
+        return "OutElastic";
+    case Ease::InBounce:
+        return "InBounce";
+    case Ease::OutBounce:
+        return "OutBounce";
+    }
+    return "Unknown";
+}
+
+} // namespace engine
