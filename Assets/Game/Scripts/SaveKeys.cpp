@@ -1,0 +1,3 @@
+#include "Assets/Game/Scripts/SaveKeys.h"
+
+const SaveKeys::Keys<int> SaveKeys::_level{"Level", 1};
