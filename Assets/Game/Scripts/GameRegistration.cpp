@@ -7,6 +7,8 @@
 #include "Assets/Game/Scripts/AttackType.h"
 #include "Assets/Game/Scripts/BoolVariable.h"
 #include "Assets/Game/Scripts/CapturableItemType.h"
+#include "Assets/Game/Scripts/ChildRename.h"
+#include "Assets/Game/Scripts/DestroyTimer.h"
 #include "Assets/Game/Scripts/EmojiType.h"
 #include "Assets/Game/Scripts/EnemyType.h"
 #include "Assets/Game/Scripts/EventData.h"
@@ -22,17 +24,28 @@
 #include "Assets/Game/Scripts/HumanState.h"
 #include "Assets/Game/Scripts/HumanType.h"
 #include "Assets/Game/Scripts/IntVariable.h"
+#include "Assets/Game/Scripts/LoadScene.h"
 #include "Assets/Game/Scripts/Managers/GamePlayManager.h"
+#include "Assets/Game/Scripts/Managers/Saving/AllGameData.h"
 #include "Assets/Game/Scripts/Managers/UpdateGameStateVariable.h"
 #include "Assets/Game/Scripts/MedalType.h"
 #include "Assets/Game/Scripts/MedalTypes.h"
+#include "Assets/Game/Scripts/ObjectDeleter.h"
+#include "Assets/Game/Scripts/ObjectRotator.h"
 #include "Assets/Game/Scripts/PlacementVariable.h"
+#include "Assets/Game/Scripts/PositionClamper.h"
+#include "Assets/Game/Scripts/RemoteConfigData.h"
 #include "Assets/Game/Scripts/RotationVariable.h"
 #include "Assets/Game/Scripts/SceneObjectVariable.h"
 #include "Assets/Game/Scripts/ScriptableBase.h"
 #include "Assets/Game/Scripts/TeamType.h"
+#include "Assets/Game/Scripts/TimedActivator.h"
+#include "Assets/Game/Scripts/Utilities/Utility.h"
 #include "Assets/Game/Scripts/Vec2Variable.h"
 #include "Assets/Game/Scripts/Vec3Variable.h"
+#include "Assets/Game/Scripts/Zelkor/GameStatesFactory/GameStateController.h"
+#include "Assets/Game/Scripts/Zelkor/GameStatesFactory/GameStateDataScriptable.h"
+#include "Assets/Game/Scripts/Zelkor/GameStatesFactory/GameStateDependecy.h"
 #include "Assets/Game/Scripts/ZoneType.h"
 
 namespace {
@@ -180,6 +193,107 @@ void RegisterManagers() {
         .Operation("StageComplete", &Gameplaymanagernew::StageComplete);
 }
 
+void RegisterStateFramework() {
+    using namespace Zelkor::GameStatesFactory;
+    using GameStates = GameStateFactory::GameStates;
+    engine::RegisterEnum<GameStates>("GameStateFactory.GameStates",
+                                     {{"MAIN_MENU", GameStates::MAIN_MENU},
+                                      {"PLAYING", GameStates::PLAYING},
+                                      {"LEVEL_COMPLETE", GameStates::LEVEL_COMPLETE},
+                                      {"LEVEL_FAIL", GameStates::LEVEL_FAIL},
+                                      {"FINAL_MOMENTUM", GameStates::FINAL_MOMENTUM}});
+    engine::Register<GameStateDataScriptable>("GameStateDataScriptable")
+        .Base<ScriptableBase>()
+        .Field("PrevGameState", &GameStateDataScriptable::PrevGameState)
+        .Field("CurrentGameState", &GameStateDataScriptable::CurrentGameState)
+        .Field("TestGameState", &GameStateDataScriptable::TestGameState)
+        .Operation("ChangeState", &GameStateDataScriptable::ChangeState)
+        .Operation("TestState", &GameStateDataScriptable::TestState);
+    engine::Register<GameStateController>("GameStateController")
+        .Base<engine::Behaviour>()
+        .Field("GameStateData", &GameStateController::GameStateData)
+        .Field("OnGameStateChange", &GameStateController::OnGameStateChange)
+        .Field("OnGameStateChangeMainMenu", &GameStateController::OnGameStateChangeMainMenu)
+        .Field("OnGameStateChangePlaying", &GameStateController::OnGameStateChangePlaying)
+        .Field("OnGameStateChangeLevelComplete", &GameStateController::OnGameStateChangeLevelComplete)
+        .Field("OnGameStateChangeLevelFail", &GameStateController::OnGameStateChangeLevelFail)
+        .Field("OnGameStateChangeFinalMomentum", &GameStateController::OnGameStateChangeFinalMomentum)
+        .Operation("InvokeOnGameStateChange", &GameStateController::InvokeOnGameStateChange);
+    engine::Register<GameStateDependecy>("GameStateDependecy").Base<engine::Behaviour>();
+}
+
+void RegisterSaving() {
+    using namespace Assets::Game::Scripts::Managers::Saving;
+    engine::Register<CurrencyData>("CurrencyData")
+        .Base<engine::Behaviour>()
+        .Field("MoneyAmount", &CurrencyData::MoneyAmount)
+        .Field("BronzeMedalAmount", &CurrencyData::BronzeMedalAmount)
+        .Field("SilverMedalAmount", &CurrencyData::SilverMedalAmount)
+        .Field("GoldMedalAmount", &CurrencyData::GoldMedalAmount)
+        .Operation("Save", &CurrencyData::Save);
+    engine::Register<GeneralGameData>("GeneralGameData")
+        .Base<engine::Behaviour>()
+        .Operation("Save", &GeneralGameData::Save);
+    engine::Register<TeamsData>("TeamsData").Base<engine::Behaviour>().Operation("Save", &TeamsData::Save);
+    engine::Register<AllGameData>("AllGameData")
+        .Base<engine::Behaviour>()
+        .Field("Currency", &AllGameData::Currency)
+        .Field("GeneralGameData", &AllGameData::GeneralGameData)
+        .Field("TeamsData", &AllGameData::TeamsData)
+        .Operation("Save", &AllGameData::Save);
+    engine::Register<RemoteConfigData>("RemoteConfigData").Base<ScriptableBase>();
+}
+
+void RegisterUtilities() {
+    engine::RegisterEnum<Utility::Axis>(
+        "Utility.Axis", {{"X", Utility::Axis::X}, {"Y", Utility::Axis::Y}, {"Z", Utility::Axis::Z}});
+    engine::RegisterEnum<TimedActivator::Action>("TimedActivator.Action",
+                                                 {{"Activate", TimedActivator::Action::Activate},
+                                                  {"Deactivate", TimedActivator::Action::Deactivate},
+                                                  {"Destroy", TimedActivator::Action::Destroy},
+                                                  {"ReloadLevel", TimedActivator::Action::ReloadLevel},
+                                                  {"Call", TimedActivator::Action::Call}});
+    engine::Register<TimedActivator::Entry>("TimedActivator.Entry")
+        .Field("target", &TimedActivator::Entry::target)
+        .Field("functionName", &TimedActivator::Entry::functionName)
+        .Field("action", &TimedActivator::Entry::action)
+        .Field("delay", &TimedActivator::Entry::delay);
+    engine::Register<TimedActivator::Entries>("TimedActivator.Entries")
+        .Field("entries", &TimedActivator::Entries::entries);
+    engine::Register<TimedActivator>("TimedActivator")
+        .Base<engine::Behaviour>()
+        .Field("entries", &TimedActivator::entries);
+
+    engine::RegisterEnum<ChildRename::Zeros>("ChildRename.Zeros",
+                                             {{"Non_Zero", ChildRename::Zeros::Non_Zero},
+                                              {"One_Zero", ChildRename::Zeros::One_Zero},
+                                              {"Two_Zero", ChildRename::Zeros::Two_Zero}});
+    engine::Register<ChildRename>("ChildRename")
+        .Base<engine::Behaviour>()
+        .Field("Name", &ChildRename::Name)
+        .Field("zeros", &ChildRename::zeros)
+        .Operation("RenameAll", &ChildRename::RenameAll);
+    engine::Register<DestroyTimer>("DestroyTimer").Base<engine::Behaviour>();
+    engine::Register<LoadScene>("LoadScene")
+        .Base<engine::Behaviour>()
+        .Field("sceneName", &LoadScene::sceneName)
+        .Operation("LoadGivenScene", &LoadScene::LoadGivenScene);
+    engine::Register<ObjectDeleter>("ObjectDeleter")
+        .Base<engine::Behaviour>()
+        .Operation("ObjectDeleteControl", &ObjectDeleter::ObjectDeleteControl);
+    engine::RegisterEnum<ObjectRotator::Axis>(
+        "ObjectRotator.Axis",
+        {{"X", ObjectRotator::Axis::X}, {"Y", ObjectRotator::Axis::Y}, {"Z", ObjectRotator::Axis::Z}});
+    engine::Register<ObjectRotator>("ObjectRotator")
+        .Base<engine::Behaviour>()
+        .Field("_axis", &ObjectRotator::_axis)
+        .Field("Speed", &ObjectRotator::Speed);
+    engine::Register<PositionClamper>("PositionClamper")
+        .Base<engine::Behaviour>()
+        .Field("min", &PositionClamper::min)
+        .Field("max", &PositionClamper::max);
+}
+
 } // namespace
 
 void RegisterGameTypes() {
@@ -193,4 +307,7 @@ void RegisterGameTypes() {
     RegisterEnumerations();
     RegisterEventsAndVariables();
     RegisterManagers();
+    RegisterStateFramework();
+    RegisterSaving();
+    RegisterUtilities();
 }

@@ -1,0 +1,7 @@
+#include "Assets/Game/Scripts/LoadScene.h"
+
+#include "engine/scene/SceneManager.h"
+
+void LoadScene::LoadGivenScene() {
+    engine::SceneManager::LoadScene(sceneName);
+}
