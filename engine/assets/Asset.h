@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/assets/LoadContext.h"
 
 #include "engine/scene/Object.h"
 
@@ -15,6 +18,9 @@ public:
 
     // Called once after the asset's fields have been read.
     virtual void OnAssetLoaded() {}
+    // Problems found by OnAssetLoaded between fields (an unknown state name, a broken tree...);
+    // any makes the load fail with these messages.
+    virtual std::vector<LoadError> LoadProblems() const { return {}; }
 
     // Assets are not destroyed by play; this only releases one the database no longer lists.
     void DestroyImmediate() override;

@@ -151,6 +151,11 @@ Asset* AssetDatabase::LoadAsset(std::string_view path, std::vector<LoadError>& e
         return nullptr;
     }
     asset->OnAssetLoaded();
+    if (std::vector<LoadError> problems = asset->LoadProblems(); !problems.empty()) {
+        errors = std::move(problems);
+        state.assets.erase(label);
+        return nullptr;
+    }
     return asset;
 }
 

@@ -1,0 +1,142 @@
+#include "engine/anim/AnimatorPose.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void AnimatorPose::Clear() {
+    targets_.clear();
+    curveTargets_.clear();
+}
+
+void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, const std::string& owner) {
+    Clear();
+    std::map<std::pair<std::string, TransformProperty>, int> known;
+    std::set<std::string> missing;
+    for (const AnimatorLayer& layer : controller.layers) {
+        std::vector<std::vector<int>>& layerTargets = curveTargets_.emplace_back();
+        for (const AnimatorState& state : layer.states) {
+            std::vector<int>& stateTargets = layerTargets.emplace_back();
+            const AnimationClip* clip = state.clip.get();
+            if (clip == nullptr) {
+                continue;
+            }
+            for (const TransformCurve& curve : clip->curves) {
+                const auto key = std::make_pair(curve.path, curve.property);
+                auto found = known.find(key);
+                if (found == known.end()) {
+                    Transform* bone = curve.path.empty() ? &root : root.Find(curve.path);
+                    if (bone == nullptr && missing.insert(curve.path).second) {
+                        Log::Warning(owner + ": the animated child \"" + curve.path + "\" does not exist");
+                    }
+                    Target target;
+                    target.bone = bone;
+                    target.property = curve.property;
+                    if (bone != nullptr) {
+                        target.rest.vector = curve.property == TransformProperty::Scale
+                                                 ? bone->localScale()
+                                                 : bone->localPosition();
+                        target.rest.rotation = bone->localRotation();
+                    }
+                    found = known.emplace(key, static_cast<int>(targets_.size())).first;
+                    targets_.push_back(target);
+                }
+                stateTargets.push_back(found->second);
+            }
+        }
+    }
+    result_.resize(targets_.size());
+    current_.resize(targets_.size());
+    next_.resize(targets_.size());
+    animated_.resize(targets_.size());
+}
+
+void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
+                          const AnimatorLayerPlayback::Cursor& cursor, std::vector<Value>& out,
+                          std::vector<char>& animated) const {
+    const AnimatorState& state = layer.states[static_cast<size_t>(cursor.state)];
+    const AnimationClip* clip = state.clip.get();
+    if (clip == nullptr) {
+        return;
+    }
+    const float time = clip->WrapTime(cursor.time + cursor.offset, state.loops());
+    const std::vector<int>& map = curveTargets_[layerIndex][static_cast<size_t>(cursor.state)];
+    for (size_t c = 0; c < clip->curves.size() && c < map.size(); ++c) {
+        const auto t = static_cast<size_t>(map[c]);
+        const Vector3 value = clip->curves[c].Evaluate(time);
+        if (targets_[t].property == TransformProperty::Rotation) {
+            out[t].rotation = Quaternion::Euler(value);
+        } else {
+            out[t].vector = value;
+        }
+        animated[t] = 1;
+    }
+}
+
+AnimatorPose::Value AnimatorPose::Blend(const Target& target, const Value& a, const Value& b, float t) {
+    Value out = a;
+    if (target.property == TransformProperty::Rotation) {
+        out.rotation = Quaternion::Slerp(a.rotation, b.rotation, t);
+    } else {
+        out.vector = Vector3::Lerp(a.vector, b.vector, t);
+    }
+    return out;
+}
+
+void AnimatorPose::Apply(const Transform& root, const AnimatorController& controller,
+                         const std::vector<AnimatorLayerPlayback>& layers) {
+    for (size_t t = 0; t < targets_.size(); ++t) {
+        result_[t] = targets_[t].rest;
+    }
+    for (size_t l = 0; l < layers.size() && l < curveTargets_.size(); ++l) {
+        const AnimatorLayerPlayback& playback = layers[l];
+        const float weight = l == 0 ? 1.0f : playback.weight;
+        if (weight <= 0.0f) {
+            continue;
+        }
+        const AnimatorLayer& layer = controller.layers[l];
+        current_ = result_;
+        std::fill(animated_.begin(), animated_.end(), 0);
+        Sample(layer, l, playback.current(), current_, animated_);
+        if (const AnimatorLayerPlayback::Cursor* next = playback.next()) {
+            next_ = result_;
+            Sample(layer, l, *next, next_, animated_);
+            const float blend = playback.blend();
+            for (size_t t = 0; t < targets_.size(); ++t) {
+                current_[t] = Blend(targets_[t], current_[t], next_[t], blend);
+            }
+        }
+        for (size_t t = 0; t < targets_.size(); ++t) {
+            if (animated_[t] != 0) {
+                result_[t] = Blend(targets_[t], result_[t], current_[t], weight);
+            }
+        }
+    }
+    for (size_t t = 0; t < targets_.size(); ++t) {
+        Write(root, targets_[t], result_[t]);
+    }
+}
+
+void AnimatorPose::Write(const Transform& root, const Target& target, const Value& value) {
+    Transform* bone = target.bone.get();
+    if (bone == nullptr || !bone->IsChildOf(&root)) {
+        return;
+    }
+    switch (target.property) {
+    case TransformProperty::Position:
+        bone->SetLocalPosition(value.vector);
+        break;
+    case TransformProperty::Rotation:
+        bone->SetLocalRotation(value.rotation);
+        break;
+    case TransformProperty::Scale:
+        bone->SetLocalScale(value.vector);
+        break;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorLayerPlayback.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+// The transforms one animator drives and the pose it blends for them each frame. Lookups of the
+// clips' child paths happen once, in Bind.
+class AnimatorPose {
+public:
+    // Finds every transform the controller's clips animate below `root` and remembers its current
+    // local placement as the rest pose. Paths that match nothing are reported once, naming `owner`.
+    void Bind(Transform& root, const AnimatorController& controller, const std::string& owner);
+    void Clear();
+
+    // Samples each layer's playing states, cross-fades them, stacks the layers by weight and writes
+    // the local placements. A bound property no playing clip animates goes back to its rest value;
+    // a transform moved out from under `root` (a dropped weapon) is left alone.
+    void Apply(const Transform& root, const AnimatorController& controller,
+               const std::vector<AnimatorLayerPlayback>& layers);
+
+    size_t boundCount() const { return targets_.size(); }
+
+private:
+    struct Value {
+        Vector3 vector;
+        Quaternion rotation;
+    };
+    struct Target {
+        Ref<Transform> bone; // null when the path matched nothing
+        TransformProperty property = TransformProperty::Position;
+        Value rest;
+    };
+
+    void Sample(const AnimatorLayer& layer, size_t layerIndex, const AnimatorLayerPlayback::Cursor& cursor,
+                std::vector<Value>& out, std::vector<char>& animated) const;
+    static Value Blend(const Target& target, const Value& a, const Value& b, float t);
+    static void Write(const Transform& root, const Target& target, const Value& value);
+
+    std::vector<Target> targets_;
+    std::vector<std::vector<std::vector<int>>> curveTargets_; // [layer][state][curve] -> target
+    std::vector<Value> result_;
+    std::vector<Value> current_;
+    std::vector<Value> next_;
+    std::vector<char> animated_;
+};
+
+} // namespace engine
