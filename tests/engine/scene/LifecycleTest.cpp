@@ -2,6 +2,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/scene/DestroyQueue.h"
+#include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -160,6 +161,22 @@ TEST_F(Lifecycle, FindByNameTagAndTypeSeeOnlyActiveObjectsUnlessAsked) {
     EXPECT_EQ(GameObject::Find("Root/Hidden"), hidden);
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), hidden);
     EXPECT_EQ(hidden->GetComponentInParent<engine::Transform>(), hidden->transform());
+}
+
+TEST_F(Lifecycle, FindObjectsOfTypeWalksTheRunningScenesInHierarchyOrder) {
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    GameObject* nested = GameObject::Create("Nested");
+    nested->transform()->SetParent(first->transform());
+    auto* a = first->AddComponent<Probe>();
+    auto* b = second->AddComponent<Probe>();
+    auto* c = nested->AddComponent<Probe>();
+    nested->SetActive(false);
+    EXPECT_EQ(engine::FindObjectsOfType<Probe>(), (std::vector<Probe*>{a, b}));
+    EXPECT_EQ(engine::FindObjectsOfType<Probe>(true), (std::vector<Probe*>{a, c, b}));
+    EXPECT_EQ(engine::FindObjectOfType<Probe>(), a);
+    first->SetActive(false);
+    EXPECT_EQ(engine::FindObjectOfType<Probe>(), b);
 }
 
 } // namespace
