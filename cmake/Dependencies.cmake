@@ -54,7 +54,10 @@ find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
 find_library(IMGUI_LIB NAMES libimgui.a imgui REQUIRED)
 add_library(ll::imgui INTERFACE IMPORTED)
 target_include_directories(ll::imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR} ${IMGUI_INCLUDE_DIR}/backends)
-target_link_libraries(ll::imgui INTERFACE ${IMGUI_LIB} ll::stb SDL2::SDL2 ${CMAKE_DL_LIBS})
+# The archive calls into libstb; the linker drops shared libraries it has already passed by the
+# time it reads the archive, so stb is kept explicitly right after it.
+target_link_libraries(ll::imgui INTERFACE ${IMGUI_LIB} -Wl,--push-state,--no-as-needed ${STB_LIB}
+  -Wl,--pop-state SDL2::SDL2 ${CMAKE_DL_LIBS})
 
 add_library(ll::crypto INTERFACE IMPORTED)
 target_link_libraries(ll::crypto INTERFACE OpenSSL::Crypto)

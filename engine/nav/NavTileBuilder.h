@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+
+namespace engine {
+
+// Runs Recast over one tile of the level: rasterises the ground triangles around it, cuts the
+// obstacles out, widens everything by the agent radius and packs the polygons as Detour tile data.
+// Internal to the navigation module.
+class NavTileBuilder {
+public:
+    // Tile data owned by Detour's allocator until handed to dtNavMesh::addTile.
+    struct TileData {
+        unsigned char* data = nullptr;
+        int size = 0;
+    };
+
+    NavTileBuilder(const NavMeshBuildSettings& settings, const NavGeometry& geometry, const float origin[3]);
+
+    float cellSize() const { return cellSize_; }
+    float cellHeight() const { return cellHeight_; }
+    float tileWorldSize() const { return cellSize_ * static_cast<float>(tileCells_); }
+    int tileCells() const { return tileCells_; }
+    // Empty data when nothing walkable falls in the tile (or Recast ran out of memory, logged).
+    TileData Build(int tileX, int tileY) const;
+
+private:
+    const NavMeshBuildSettings& settings_;
+    const NavGeometry& geometry_;
+    float origin_[3];
+    float cellSize_;
+    float cellHeight_;
+    int tileCells_;
+    std::vector<float> triangleBounds_; // min x, min z, max x, max z per triangle
+};
+
+} // namespace engine

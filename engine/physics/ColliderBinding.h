@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include "engine/core/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Rigidbody;
+class Transform;
+
+// What the physics world keeps for one live collider. Internal to the physics module.
+struct ColliderBinding {
+    // btCollisionObject user index of a collider's own object (see BodyBinding for bodies).
+    static constexpr int kUserIndex = 1;
+
+    Collider* collider = nullptr;
+    size_t slot = 0; // index in the world's collider list
+    std::unique_ptr<ColliderShape> shape;
+    // Own Bullet object of a static collider or a trigger; solid colliders of a rigid body live in
+    // the body's compound shape instead.
+    std::unique_ptr<btCollisionObject> object;
+    bool objectInWorld = false;
+    Rigidbody* body = nullptr;
+    int childIndex = -1; // position in the body's compound
+
+    // What the Bullet state was built from.
+    Collider::ShapeParams params{};
+    Vector3 center;
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    int layer = 0;
+    bool trigger = false;
+    Transform* parent = nullptr;
+    uint64_t transformVersion = UINT64_MAX;
+    uint64_t bodyVersion = UINT64_MAX;
+    bool needsBind = true;
+};
+
+} // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderBinding.h"
+#include "engine/physics/CollisionRules.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+// Manifold points closer than this count as touching (Bullet keeps points a little beyond contact).
+constexpr float kTouchDistance = 0.01f;
+// Contact points handed to OnCollisionEnter per pair.
+constexpr size_t kMaxContacts = 8;
+
+Collider* ResolveCollider(ObjectId id) {
+    return dynamic_cast<Collider*>(Object::Resolve(id));
+}
+
+Vector3 VelocityOf(const Collider& collider) {
+    const Rigidbody* body = collider.attachedRigidbody();
+    return body != nullptr ? body->velocity() : Vector3::zero();
+}
+
+bool IsExit(ContactTracker::Kind kind) {
+    return kind == ContactTracker::Kind::TriggerExit || kind == ContactTracker::Kind::CollisionExit;
+}
+
+} // namespace
+
+void ContactTracker::Gather(btCollisionDispatcher& dispatcher, const CollisionRules& rules) {
+    touches_.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const int count = manifold->getNumContacts();
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            if (point.getDistance() > kTouchDistance) {
+                continue;
+            }
+            Collider* a = PhysicsWorld::ColliderOf(*manifold->getBody0(), point.m_index0);
+            Collider* b = PhysicsWorld::ColliderOf(*manifold->getBody1(), point.m_index1);
+            if (a == nullptr || b == nullptr || a == b || !rules.Allows(*a, *b)) {
+                continue;
+            }
+            // Bullet's normal points from body 1 towards body 0.
+            Vector3 normal = FromBullet(point.m_normalWorldOnB);
+            if (b->serial() < a->serial()) {
+                std::swap(a, b);
+                normal = -normal;
+            }
+            Touch touch;
+            touch.key = {a->serial(), b->serial(), a->binding()->trigger || b->binding()->trigger};
+            touch.a = a;
+            touch.b = b;
+            touch.point.point =
+                FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            touch.point.normal = normal;
+            touch.point.separation = point.getDistance();
+            touches_.push_back(touch);
+        }
+    }
+    std::stable_sort(touches_.begin(), touches_.end(),
+                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
+}
+
+void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRules& rules) {
+    Gather(dispatcher, rules);
+    std::vector<Pair> current;
+    std::vector<Event> events;
+    size_t previous = 0;
+    for (size_t i = 0; i < touches_.size();) {
+        const Touch& first = touches_[i];
+        size_t end = i;
+        while (end < touches_.size() && touches_[end].key == first.key) {
+            ++end;
+        }
+        while (previous < pairs_.size() && pairs_[previous].key < first.key) {
+            events.push_back(ExitOf(pairs_[previous++]));
+        }
+        Pair pair{first.key, first.a, first.b};
+        const bool ongoing = previous < pairs_.size() && pairs_[previous].key == first.key;
+        if (ongoing) {
+            pair.enteredA = pairs_[previous].enteredA;
+            pair.enteredB = pairs_[previous].enteredB;
+            ++previous;
+        }
+        if (first.key.trigger) {
+            events.push_back({ongoing ? Kind::TriggerStay : Kind::TriggerEnter,
+                              first.key,
+                              first.a->id(),
+                              first.b->id(),
+                              {}});
+        } else if (!ongoing) {
+            Event event{Kind::CollisionEnter, first.key, first.a->id(), first.b->id(), {}};
+            for (size_t k = i; k < end && event.contacts.size() < kMaxContacts; ++k) {
+                event.contacts.push_back(touches_[k].point);
+            }
+            events.push_back(std::move(event));
+        }
+        current.push_back(pair);
+        i = end;
+    }
+    while (previous < pairs_.size()) {
+        events.push_back(ExitOf(pairs_[previous++]));
+    }
+    pairs_ = std::move(current);
+    Deliver(events);
+}
+
+ContactTracker::Event ContactTracker::ExitOf(const Pair& pair) {
+    Event exit{
+        pair.key.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair.key, pair.a->id(), pair.b->id(), {}};
+    exit.toA = pair.enteredA;
+    exit.toB = pair.enteredB;
+    return exit;
+}
+
+std::vector<ContactTracker::Event> ContactTracker::TakePairsOf(const Collider& collider) {
+    std::vector<Event> exits;
+    std::erase_if(pairs_, [&](const Pair& pair) {
+        if (pair.a != &collider && pair.b != &collider) {
+            return false;
+        }
+        exits.push_back(ExitOf(pair));
+        return true;
+    });
+    return exits;
+}
+
+ContactTracker::Pair* ContactTracker::Find(const PairKey& key) {
+    auto it = std::ranges::lower_bound(pairs_, key, {}, &Pair::key);
+    return it != pairs_.end() && it->key == key ? &*it : nullptr;
+}
+
+// Callbacks may switch colliders off or on: each delivery first checks that both colliders still
+// exist and, for enter and stay, that the pair has not been ended meanwhile.
+void ContactTracker::Deliver(std::vector<Event>& events) {
+    for (const Event& event : events) {
+        const bool exit = IsExit(event.kind);
+        for (int side = 0; side < 2; ++side) {
+            Collider* a = ResolveCollider(event.a);
+            Collider* b = ResolveCollider(event.b);
+            if (a == nullptr || b == nullptr) {
+                break;
+            }
+            if (exit) {
+                if (side == 0 ? event.toA : event.toB) {
+                    DeliverSide(side == 0 ? *a : *b, side == 0 ? *b : *a, event, side == 0 ? 1.0f : -1.0f);
+                }
+                continue;
+            }
+            Pair* pair = Find(event.key);
+            if (pair == nullptr) {
+                break;
+            }
+            (side == 0 ? pair->enteredA : pair->enteredB) = true;
+            DeliverSide(side == 0 ? *a : *b, side == 0 ? *b : *a, event, side == 0 ? 1.0f : -1.0f);
+        }
+    }
+}
+
+void ContactTracker::DeliverSide(Collider& self, Collider& other, const Event& event, float normalSign) {
+    GameObject* targets[2] = {self.gameObject(), nullptr};
+    if (Rigidbody* body = self.attachedRigidbody();
+        body != nullptr && body->gameObject() != self.gameObject()) {
+        targets[1] = body->gameObject();
+    }
+    Collision collision;
+    const bool isCollision = event.kind == Kind::CollisionEnter || event.kind == Kind::CollisionExit;
+    if (isCollision) {
+        Rigidbody* otherBody = other.attachedRigidbody();
+        collision.collider = &other;
+        collision.rigidbody = otherBody;
+        collision.gameObject = other.gameObject();
+        collision.transform = otherBody != nullptr ? otherBody->transform() : other.transform();
+        collision.relativeVelocity = VelocityOf(self) - VelocityOf(other);
+        for (ContactPoint point : event.contacts) {
+            point.normal = point.normal * normalSign;
+            point.thisCollider = &self;
+            point.otherCollider = &other;
+            collision.contacts.push_back(point);
+        }
+    }
+    const ObjectId otherId = other.id();
+    for (GameObject* target : targets) {
+        if (target == nullptr || !target->activeInHierarchy()) {
+            continue;
+        }
+        std::vector<ObjectId> receivers;
+        for (const auto& component : target->components()) {
+            if (dynamic_cast<Behaviour*>(component.get()) != nullptr) {
+                receivers.push_back(component->id());
+            }
+        }
+        for (ObjectId id : receivers) {
+            auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id));
+            auto* otherNow = dynamic_cast<Collider*>(Object::Resolve(otherId));
+            if (behaviour == nullptr || otherNow == nullptr) {
+                continue;
+            }
+            switch (event.kind) {
+            case Kind::TriggerEnter:
+                Lifecycle::Call(*behaviour, "OnTriggerEnter", [&] { behaviour->OnTriggerEnter(*otherNow); });
+                break;
+            case Kind::TriggerStay:
+                Lifecycle::Call(*behaviour, "OnTriggerStay", [&] { behaviour->OnTriggerStay(*otherNow); });
+                break;
+            case Kind::TriggerExit:
+                Lifecycle::Call(*behaviour, "OnTriggerExit", [&] { behaviour->OnTriggerExit(*otherNow); });
+                break;
+            case Kind::CollisionEnter:
+                Lifecycle::Call(*behaviour, "OnCollisionEnter",
+                                [&] { behaviour->OnCollisionEnter(collision); });
+                break;
+            case Kind::CollisionExit:
+                Lifecycle::Call(*behaviour, "OnCollisionExit",
+                                [&] { behaviour->OnCollisionExit(collision); });
+                break;
+            }
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "engine/scene/Object.h"
+
+class btCollisionDispatcher;
+
+namespace engine {
+
+class Collider;
+class CollisionRules;
+
+// Remembers which collider pairs touch and turns changes into OnTrigger*/OnCollision* calls on
+// every Behaviour of both sides (and of their rigid bodies' objects). Pairs and calls come in
+// collider creation order. Internal to the physics module.
+class ContactTracker {
+public:
+    struct PairKey {
+        uint64_t low = 0;  // serial of the older collider
+        uint64_t high = 0; // serial of the newer one
+        bool trigger = false;
+        auto operator<=>(const PairKey&) const = default;
+    };
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    struct Event {
+        Kind kind;
+        PairKey key;
+        ObjectId a; // the older collider
+        ObjectId b;
+        std::vector<ContactPoint> contacts; // normals point from b towards a
+        // For exits: which sides heard the enter (an exit never comes without one).
+        bool toA = true;
+        bool toB = true;
+    };
+
+    // Reads the pairs Bullet found touching in the last step and delivers the changes.
+    void Update(btCollisionDispatcher& dispatcher, const CollisionRules& rules);
+    // Forgets every pair of `collider` and returns their exit events, for Deliver once the
+    // collider has left the world.
+    std::vector<Event> TakePairsOf(const Collider& collider);
+    void Deliver(std::vector<Event>& events);
+    size_t pairCount() const { return pairs_.size(); }
+
+private:
+    struct Pair {
+        PairKey key;
+        Collider* a;
+        Collider* b;
+        bool enteredA = false; // side a has been told of the enter
+        bool enteredB = false;
+    };
+    struct Touch {
+        PairKey key;
+        Collider* a;
+        Collider* b;
+        ContactPoint point;
+    };
+
+    void Gather(btCollisionDispatcher& dispatcher, const CollisionRules& rules);
+    Pair* Find(const PairKey& key);
+    static Event ExitOf(const Pair& pair);
+    void DeliverSide(Collider& self, Collider& other, const Event& event, float normalSign);
+
+    std::vector<Pair> pairs_; // sorted by key
+    std::vector<Touch> touches_;
+};
+
+} // namespace engine
