@@ -13,9 +13,10 @@ struct Pending {
     double dueTime; // scaled Time::time()
 };
 
+// Never destroyed, like the object table: objects leaving at exit still forget their entries.
 std::vector<Pending>& Queue() {
-    static std::vector<Pending> queue;
-    return queue;
+    static auto* queue = new std::vector<Pending>();
+    return *queue;
 }
 
 } // namespace

@@ -20,9 +20,11 @@ struct ObjectTable {
     uint64_t nextSerial = 1;
 };
 
+// Never destroyed: objects owned by other process-wide state (scenes, assets) may go at exit
+// after any ordinary static would have.
 ObjectTable& Table() {
-    static ObjectTable table;
-    return table;
+    static ObjectTable* table = new ObjectTable();
+    return *table;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "Assets/Game/Scripts/GameEvent.h"
 #include "Assets/Game/Scripts/GameEventListener.h"
+#include "Assets/Game/Scripts/GamePlayUI.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
 #include "Assets/Game/Scripts/Managers/GamePlayManager.h"
 
@@ -38,12 +39,18 @@ protected:
         engine::GameObject* object = engine::GameObject::CreateInactive("manager", nullptr);
         auto* manager = object->AddComponent<GamePlayManager>();
         manager->_gameStateEvent = gameEvent;
+        display = engine::GameObject::Create("hud")->AddComponent<GamePlayUI>();
+        display->MoneyText = engine::GameObject::Create("money")->AddComponent<engine::Text>();
+        display->BaseIconText = engine::GameObject::Create("bases")->AddComponent<engine::Text>();
+        manager->GamePlayUI = display;
+        manager->joystickChild = engine::GameObject::Create("joystick")->AddComponent<engine::CanvasGroup>();
         manager->moneyIncrementAmount = increment;
         object->SetActive(true);
         return manager;
     }
 
     GameEvent* gameEvent = nullptr;
+    GamePlayUI* display = nullptr;
     std::vector<GameState> raised;
 };
 
@@ -85,16 +92,33 @@ TEST_F(ManagersTest, PassiveIncomeTicksOnlyInGameplayWithoutCarryOver) {
     EXPECT_EQ(manager->CurrentMoneyAmount(), 20.0f);
 }
 
-TEST_F(ManagersTest, MoneyIsClamped) {
+TEST_F(ManagersTest, MoneyIsClampedAndShownWithoutDecimals) {
     GamePlayManager* manager = MakeGamePlayManager(0);
     struct Case {
         float written;
         float stored;
+        const char* shown;
     };
-    for (const Case& c : {Case{-5.0f, 0.0f}, Case{12.0f, 12.0f}, Case{1e8f, 9999999.0f}}) {
+    for (const Case& c :
+         {Case{-5.0f, 0.0f, "0"}, Case{12.6f, 12.6f, "13"}, Case{1e8f, 9999999.0f, "9999999"}}) {
         manager->SetCurrentMoneyAmount(c.written);
         EXPECT_EQ(manager->CurrentMoneyAmount(), c.stored) << c.written;
+        EXPECT_EQ(display->MoneyText->text(), c.shown) << c.written;
     }
+}
+
+TEST_F(ManagersTest, MoneyLabelPulsesOnlyWhenTheAmountRises) {
+    GamePlayManager* manager = MakeGamePlayManager(0);
+    engine::Transform* label = display->MoneyText->transform();
+    manager->SetCurrentMoneyAmount(50.0f);
+    Frames(15); // 0.25 s: at the top of the pulse
+    EXPECT_NEAR(label->localScale().x, 1.05f, 1e-3f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(label->localScale().x, 1.0f);
+    manager->SetCurrentMoneyAmount(20.0f);
+    Frames(15);
+    EXPECT_FLOAT_EQ(label->localScale().x, 1.0f) << "a decrease updates the text without a pulse";
+    EXPECT_EQ(display->MoneyText->text(), "20");
 }
 
 TEST_F(ManagersTest, WinArrivesAfterTwoRealSecondsEvenAtTimeScaleZero) {

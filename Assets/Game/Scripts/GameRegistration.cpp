@@ -6,8 +6,10 @@
 
 #include "Assets/Game/Scripts/AttackType.h"
 #include "Assets/Game/Scripts/BoolVariable.h"
+#include "Assets/Game/Scripts/CameraRegistration.h"
 #include "Assets/Game/Scripts/CapturableItemType.h"
 #include "Assets/Game/Scripts/ChildRename.h"
+#include "Assets/Game/Scripts/CombatRegistration.h"
 #include "Assets/Game/Scripts/DestroyTimer.h"
 #include "Assets/Game/Scripts/EmojiType.h"
 #include "Assets/Game/Scripts/EnemyType.h"
@@ -16,6 +18,7 @@
 #include "Assets/Game/Scripts/GameEvent.h"
 #include "Assets/Game/Scripts/GameEventListener.h"
 #include "Assets/Game/Scripts/GameEventTrigger.h"
+#include "Assets/Game/Scripts/GamePlayUI.h"
 #include "Assets/Game/Scripts/GameState.h"
 #include "Assets/Game/Scripts/GameStateVariable.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
@@ -24,6 +27,7 @@
 #include "Assets/Game/Scripts/HumanState.h"
 #include "Assets/Game/Scripts/HumanType.h"
 #include "Assets/Game/Scripts/IntVariable.h"
+#include "Assets/Game/Scripts/LevelRegistration.h"
 #include "Assets/Game/Scripts/LoadScene.h"
 #include "Assets/Game/Scripts/Managers/GamePlayManager.h"
 #include "Assets/Game/Scripts/Managers/Saving/AllGameData.h"
@@ -38,6 +42,7 @@
 #include "Assets/Game/Scripts/RotationVariable.h"
 #include "Assets/Game/Scripts/SceneObjectVariable.h"
 #include "Assets/Game/Scripts/ScriptableBase.h"
+#include "Assets/Game/Scripts/SquadRegistration.h"
 #include "Assets/Game/Scripts/TeamType.h"
 #include "Assets/Game/Scripts/TimedActivator.h"
 #include "Assets/Game/Scripts/Utilities/Utility.h"
@@ -161,6 +166,9 @@ void RegisterManagers() {
     engine::Register<GamePlayManager>("GamePlayManager")
         .Base<engine::Behaviour>()
         .Field("_gameStateEvent", &GamePlayManager::_gameStateEvent)
+        .Field("GamePlayUI", &GamePlayManager::GamePlayUI)
+        .Field("joystick", &GamePlayManager::joystick)
+        .Field("joystickChild", &GamePlayManager::joystickChild)
         .Field("gameState", &GamePlayManager::gameState)
         .Field("moneyAmount", &GamePlayManager::moneyAmount)
         .Field("BaseCountIngame", &GamePlayManager::BaseCountIngame)
@@ -185,6 +193,8 @@ void RegisterManagers() {
         .Field("_gameStateEvent", &Gameplaymanagernew::_gameStateEvent)
         .Field("gameState", &Gameplaymanagernew::gameState)
         .Field("ManPointTemplate", &Gameplaymanagernew::ManPointTemplate)
+        .Field("joystick", &Gameplaymanagernew::joystick)
+        .Field("joystickChild", &Gameplaymanagernew::joystickChild)
         .Field("BulletInteractionToPlayerLayerMask", &Gameplaymanagernew::BulletInteractionToPlayerLayerMask)
         .Field("BulletInteractionToEnemyLayerMask", &Gameplaymanagernew::BulletInteractionToEnemyLayerMask)
         .Operation("MainMenu", &Gameplaymanagernew::MainMenu)
@@ -310,4 +320,8 @@ void RegisterGameTypes() {
     RegisterStateFramework();
     RegisterSaving();
     RegisterUtilities();
+    RegisterCameraTypes();
+    RegisterLevelTypes();
+    RegisterCombatTypes();
+    RegisterSquadTypes();
 }

@@ -20,6 +20,9 @@ void Gameplaymanagernew::MainMenu() {
 
 void Gameplaymanagernew::Gameplay() {
     Enter(::GameState::Gameplay);
+    joystickChild->SetAlpha(1.0f);
+    joystickChild->blocksRaycasts = true;
+    joystickChild->interactable = true;
 }
 
 void Gameplaymanagernew::StageFail() {

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OnScreenJoystick.h"
 
 #include "Assets/Game/Scripts/GameEvent.h"
 #include "Assets/Game/Scripts/GameState.h"
@@ -25,6 +27,8 @@ public:
     engine::Ref<GameEvent> _gameStateEvent;
     ::GameState gameState = ::GameState::MainMenu;
     engine::Ref<engine::GameObject> ManPointTemplate;
+    engine::Ref<engine::OnScreenJoystick> joystick; // kept for the scene; not read
+    engine::Ref<engine::CanvasGroup> joystickChild;
     // Layers a bullet fired by the enemy side can hit.
     engine::LayerMask BulletInteractionToPlayerLayerMask;
     // Layers a bullet fired by the player's side can hit.

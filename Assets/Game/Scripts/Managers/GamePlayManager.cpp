@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
+#include "Assets/Game/Scripts/GamePlayUI.h"
 #include "Assets/Game/Scripts/Managers/LayerTagManager.h"
 #include "Assets/Game/Scripts/TutorialProgress.h"
 
@@ -20,10 +21,16 @@ void GamePlayManager::SetGameState(::GameState value) {
 
 void GamePlayManager::SetCurrentMoneyAmount(float value) {
     moneyAmount = std::clamp(value, 0.0f, kMaxMoneyAmount);
+    GamePlayUI->SetMoneyValue(moneyAmount);
 }
 
 void GamePlayManager::SetConqueredBaseCount(std::int32_t value) {
     conqueredBaseCount = value;
+    if (conqueredBaseCount == BaseCountIngame) {
+        GamePlayUI->BaseIconFinishSequence();
+    } else {
+        GamePlayUI->BaseIconChangeSequence();
+    }
 }
 
 void GamePlayManager::MainMenu() {
@@ -32,6 +39,9 @@ void GamePlayManager::MainMenu() {
 
 void GamePlayManager::Gameplay() {
     Enter(::GameState::Gameplay);
+    joystickChild->SetAlpha(1.0f);
+    joystickChild->blocksRaycasts = true;
+    joystickChild->interactable = true;
 }
 
 void GamePlayManager::StageComplete() {

@@ -7,9 +7,13 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OnScreenJoystick.h"
 
 #include "Assets/Game/Scripts/GameEvent.h"
 #include "Assets/Game/Scripts/GameState.h"
+
+class GamePlayUI;
 
 namespace Assets::Game::Scripts::Managers {
 
@@ -26,6 +30,9 @@ public:
     static inline StateChange OnPlayerStateChange;
 
     engine::Ref<GameEvent> _gameStateEvent;
+    engine::Ref<::GamePlayUI> GamePlayUI;
+    engine::Ref<engine::OnScreenJoystick> joystick; // kept for the scene; not read
+    engine::Ref<engine::CanvasGroup> joystickChild;
     ::GameState gameState = ::GameState::MainMenu;
     float moneyAmount = 0.0f;
     std::int32_t BaseCountIngame = 0;

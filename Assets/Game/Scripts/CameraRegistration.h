@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the camera rigs: the camera-state assets, SmoothCamera, GameCameraController,
+// CameraLookAt and CameraManager. Idempotent.
+void RegisterCameraTypes();

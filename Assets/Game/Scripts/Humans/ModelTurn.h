@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Vector3.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace Assets::Game::Scripts::Humans {
+
+// A character model's local turn tween. Characters ask for their turn every physics step; asking
+// again for the goal being turned to (or already reached) keeps the running tween instead of
+// stacking a new one each step.
+class ModelTurn {
+public:
+    // Degrees of local Euler angles; the shortest arc.
+    void To(engine::Transform& model, engine::Vector3 eulerDegrees, float seconds);
+
+private:
+    static constexpr float kReachedDegrees = 0.01f;
+
+    engine::TweenHandle tween_;
+    std::optional<engine::Vector3> goal_;
+};
+
+} // namespace Assets::Game::Scripts::Humans

@@ -1,0 +1,18 @@
+#include "Assets/Game/Scripts/UMRecruit.h"
+
+#include "Assets/Game/Scripts/GamePlayUI.h"
+#include "Assets/Game/Scripts/GameStateArgument.h"
+#include "Assets/Game/Scripts/Managers/CameraManager.h"
+#include "Assets/Game/Scripts/Required.h"
+
+void UMRecruit::OnEventRaisedCallback(const std::vector<engine::Value>& param) {
+    OnEventRaisedCallback(GameStateArgument(param));
+}
+
+void UMRecruit::OnEventRaisedCallback(GameState state) {
+    if (state != GameState::Recruit) {
+        return;
+    }
+    Required(GamePlayUI::Instance(), "GamePlayUI").ChangeActiveRecruitAreaItems();
+    Assets::Game::Scripts::Managers::CameraManager::Instance->ActiveRecruitCamera();
+}

@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/GameRegistration.h"
+
+namespace looplegion {
+
+namespace {
+constexpr int kUsageError = 2;
+constexpr int kMaxSide = 16384;
+
+ParsedCommandLine Refuse(ParsedCommandLine& parsed, const std::string& message) {
+    std::cerr << "looplegion: " << message << " (see --help)\n";
+    parsed.exitCode = kUsageError;
+    return parsed;
+}
+} // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ParsedCommandLine parsed;
+    RunOptions& o = parsed.options;
+    CLI::App app{"Loop Legion: take territory with your army.", "looplegion"};
+    app.add_flag(
+        "--headless", o.headless,
+        "No window, GPU or audio device: a fixed frame time at the target frame rate, deterministic for a "
+        "seed. Without --frames, --seconds or --script it runs 10 simulated seconds");
+    app.add_option("--frames", o.frames, "Stop after this many frames (0 or more)");
+    app.add_option("--seconds", o.seconds, "Stop after this many simulated (unscaled) seconds (0 or more)");
+    app.add_option("--seed", o.seed, "Seed of the random stream")->capture_default_str();
+    app.add_option("--data-dir", o.dataDir, "Folder for preferences, saves and event logs");
+    app.add_option("--content-root", o.contentRoot, "Folder the Assets/ paths are relative to");
+    o.scene = DefaultScenePath();
+    app.add_option("--scene", o.scene, "Scene file to load (content path)")->capture_default_str();
+    app.add_option(
+           "--script", o.script,
+           "Scripted input (JSON steps: timed joystick axes, taps on UI elements by path, calls, waits)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--dump", o.dump, "Write a JSON snapshot of the observable state here at the end");
+    app.add_flag("--autoplay", o.autoplay, "Let the built-in bot play (not built yet: accepted and ignored)");
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame here (needs a window)");
+    app.add_option("--width", o.width, "Window width in screen pixels (1 to 16384)")->capture_default_str();
+    app.add_option("--height", o.height, "Window height in screen pixels (1 to 16384)")
+        ->capture_default_str();
+    app.add_option("--memory-mb", o.memoryMb, "Pretend the device has this much memory (MiB, above 0)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        parsed.exitCode = app.exit(help);
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        return Refuse(parsed, error.what());
+    }
+    if (o.frames && *o.frames < 0) {
+        return Refuse(parsed, "--frames: expected 0 or more, got " + std::to_string(*o.frames));
+    }
+    if (o.seconds && !(*o.seconds >= 0.0)) {
+        return Refuse(parsed, "--seconds: expected 0 or more, got " + std::to_string(*o.seconds));
+    }
+    if (o.width < 1 || o.width > kMaxSide || o.height < 1 || o.height > kMaxSide) {
+        return Refuse(parsed, "--width and --height: expected 1 to 16384 pixels, got " +
+                                  std::to_string(o.width) + "x" + std::to_string(o.height));
+    }
+    if (o.memoryMb && *o.memoryMb <= 0) {
+        return Refuse(parsed, "--memory-mb: expected more than 0, got " + std::to_string(*o.memoryMb));
+    }
+    return parsed;
+}
+
+} // namespace looplegion

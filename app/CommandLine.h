@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace looplegion {
+
+// What a run of looplegion was asked to do.
+struct RunOptions {
+    static constexpr const char* kDefaultScene = "Assets/Demo/DemoScene.json";
+    // A headless run with no --frames, --seconds or script runs this long (simulated seconds).
+    static constexpr double kDefaultHeadlessSeconds = 10.0;
+
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds; // simulated (unscaled) seconds
+    uint32_t seed = 0;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentRoot;
+    std::string scene; // content path; DefaultScenePath() unless given
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> dump;
+    bool autoplay = false;
+    std::optional<std::filesystem::path> screenshot;
+    int width = 540;
+    int height = 960;
+    std::optional<int> memoryMb;
+};
+
+// The outcome of reading the command line: options to run with, or an exit (help shown, or a
+// bad argument with its one-line message already printed).
+struct ParsedCommandLine {
+    RunOptions options;
+    std::optional<int> exitCode;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+} // namespace looplegion

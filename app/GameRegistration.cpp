@@ -1,0 +1,25 @@
+#include "app/GameRegistration.h"
+
+#include "engine/scene/SceneManager.h"
+
+#include "Assets/Game/Scripts/GameRegistration.h"
+
+#include "app/GameStateSections.h"
+
+namespace looplegion {
+
+namespace {
+constexpr const char* kGameScene = "Assets/Game/Scenes/GameScene.json";
+} // namespace
+
+void RegisterGameTypes() {
+    ::RegisterGameTypes();
+    engine::SceneManager::RegisterScene("GameScene", kGameScene);
+    AddGameStateSections();
+}
+
+std::string DefaultScenePath() {
+    return kGameScene;
+}
+
+} // namespace looplegion

@@ -1,0 +1,179 @@
+#include "app/GameRunner.h"
+
+#include <iostream>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/debug/StateDump.h"
+#include "engine/render/FrameLimiter.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "engine/time/Application.h"
+#include "engine/time/Clock.h"
+#include "engine/time/PlayerLoop.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+
+#include "app/Bootstrap.h"
+
+namespace looplegion {
+
+namespace {
+constexpr int kUsageError = 2;
+// Input edges reset before the window's events arrive (render.events runs at FrameStart -1000).
+constexpr int kInputBeginOrder = -1100;
+// Scripted steps run after the window's events and before the interface routes pointers.
+constexpr int kScenarioOrder = -900;
+// A windowed run with a screenshot and nothing else to end it stops after this many frames.
+constexpr int kScreenshotFrames = 60;
+constexpr double kTimeSlack = 1e-6;
+} // namespace
+
+RunResult GameRunner::Run() {
+    if (options_.headless && options_.screenshot) {
+        return {kUsageError, "--screenshot needs a window; drop --headless (under no display use xvfb-run)"};
+    }
+    std::string error;
+    if (!Start(error)) {
+        Shutdown();
+        return {kRuntimeFailure, error};
+    }
+    Loop();
+    RunResult result = Finish();
+    Shutdown();
+    return result;
+}
+
+bool GameRunner::Start(std::string& error) {
+    if (options_.script) {
+        std::optional<ScenarioScript> script = ScenarioScript::Load(*options_.script, error);
+        if (!script) {
+            return false;
+        }
+        scenario_ = std::make_unique<ScenarioRunner>(std::move(*script));
+    }
+    Bootstrap::Prepare(options_);
+    engine::GraphicsOptions graphics;
+    graphics.width = options_.width;
+    graphics.height = options_.height;
+    graphics.headless = options_.headless;
+    if (!options_.headless && !engine::Graphics::Initialize(graphics, error)) {
+        if (options_.screenshot) {
+            error = "cannot take a screenshot: " + error;
+            return false;
+        }
+        std::cerr << "looplegion: " << error << "; running headless\n";
+        options_.headless = true;
+        engine::Application::SetHeadless(true);
+        graphics.headless = true;
+    }
+    if (options_.headless && !engine::Graphics::Initialize(graphics, error)) {
+        return false;
+    }
+    engine::Log::SetQuiet(options_.headless);
+    engine::AudioSystem::Initialise(!options_.headless);
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::FrameStart, kInputBeginOrder, "input.begin",
+                                  engine::Input::BeginFrame);
+    if (engine::Graphics::hasWindow()) {
+        engine::Window::AddEventListener(engine::Input::HandleSdlEvent);
+        engine::PlayerLoop::SetClock(std::make_shared<engine::SteadyClock>());
+    }
+    if (scenario_) {
+        engine::PlayerLoop::AddSystem(engine::LoopPhase::FrameStart, kScenarioOrder, "scenario", [this] {
+            if (!scenario_->Advance(engine::Time::unscaledTimeAsDouble())) {
+                engine::Application::Quit();
+            }
+        });
+    }
+    if (options_.autoplay) {
+        std::cerr << "looplegion: --autoplay has no bot yet; the run goes on without one\n";
+    }
+    if (!Bootstrap::LoadScene(options_, error)) {
+        error = "cannot load " + options_.scene + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+void GameRunner::Loop() {
+    engine::FrameLimiter limiter(engine::PlayerLoop::clock());
+    while (!Done()) {
+        if (options_.screenshot && LastFrameNext()) {
+            engine::Graphics::RequestScreenshot(*options_.screenshot);
+        }
+        if (options_.headless) {
+            engine::PlayerLoop::RunFrames(1);
+        } else {
+            engine::PlayerLoop::RunFrame();
+            limiter.Wait(engine::Application::targetFrameRate());
+        }
+    }
+}
+
+bool GameRunner::Done() const {
+    if (engine::Application::quitRequested() || (scenario_ && scenario_->failed())) {
+        return true;
+    }
+    const int frame = engine::Time::frameCount();
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (options_.frames || options_.seconds) {
+        return (options_.frames && frame >= *options_.frames) ||
+               (options_.seconds && now >= *options_.seconds - kTimeSlack);
+    }
+    if (scenario_) {
+        return (options_.headless || options_.screenshot) && scenario_->finished();
+    }
+    if (options_.headless) {
+        return now >= RunOptions::kDefaultHeadlessSeconds - kTimeSlack;
+    }
+    return options_.screenshot && frame >= kScreenshotFrames;
+}
+
+bool GameRunner::LastFrameNext() const {
+    const int frame = engine::Time::frameCount();
+    const double now = engine::Time::unscaledTimeAsDouble();
+    // Windowed frames vary: guess from the last one. Guessing early only means the picture is
+    // taken again on the following frames.
+    const double step = options_.headless || frame == 0 ? 1.0 / engine::Application::effectiveFrameRate()
+                                                        : engine::Time::unscaledDeltaTime();
+    if (options_.frames && frame + 1 >= *options_.frames) {
+        return true;
+    }
+    if (options_.seconds && now + step >= *options_.seconds - kTimeSlack) {
+        return true;
+    }
+    if (!options_.frames && !options_.seconds) {
+        return scenario_ ? now + step >= scenario_->script().endTime() - kTimeSlack
+                         : frame + 1 >= kScreenshotFrames;
+    }
+    return false;
+}
+
+RunResult GameRunner::Finish() {
+    RunResult result;
+    if (scenario_ && scenario_->failed()) {
+        result = {kRuntimeFailure, scenario_->error()};
+    } else if (options_.screenshot && !engine::Graphics::screenshotError().empty()) {
+        result = {kRuntimeFailure, engine::Graphics::screenshotError()};
+    } else if (options_.screenshot &&
+               (engine::Graphics::screenshotPending() || engine::Time::frameCount() == 0)) {
+        result = {kRuntimeFailure, "the run ended before the screenshot was taken"};
+    }
+    std::string error;
+    if (options_.dump && !engine::StateDump::WriteFile(*options_.dump, error) && result.exitCode == 0) {
+        result = {kRuntimeFailure, error};
+    }
+    return result;
+}
+
+void GameRunner::Shutdown() {
+    // Everything goes while the object table still stands; left to static destruction, the order
+    // between the engine's process-wide tables is not defined.
+    engine::PlayerLoop::ResetState();
+    engine::AssetDatabase::UnloadAll();
+    engine::AudioSystem::Shutdown();
+    engine::Graphics::Shutdown();
+}
+
+} // namespace looplegion

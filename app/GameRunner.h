@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/ScenarioRunner.h"
+
+namespace looplegion {
+
+// The outcome of a run: exit status 0, or non-zero with a one-line reason.
+struct RunResult {
+    int exitCode = 0;
+    std::string message;
+};
+
+// One run of the game: start-up, the windowed loop (steady clock, frame limiter) or the headless
+// loop (virtual clock, 1/target-rate per frame), scripted input, then the screenshot and dump.
+class GameRunner {
+public:
+    static constexpr int kRuntimeFailure = 1;
+
+    explicit GameRunner(RunOptions options) : options_(std::move(options)) {}
+    RunResult Run();
+
+private:
+    bool Start(std::string& error);
+    void Loop();
+    bool Done() const;
+    bool LastFrameNext() const;
+    RunResult Finish();
+    void Shutdown();
+
+    RunOptions options_;
+    std::unique_ptr<ScenarioRunner> scenario_;
+    double frameSeconds_ = 0.0;
+};
+
+} // namespace looplegion

@@ -1,0 +1,86 @@
+#include "app/GameStateSections.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/debug/StateDump.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include "Assets/Game/Scripts/GameState.h"
+#include "Assets/Game/Scripts/Gameplaymanagernew.h"
+#include "Assets/Game/Scripts/Managers/GamePlayManager.h"
+#include "Assets/Game/Scripts/Managers/Level_Manager/LevelManager.h"
+#include "Assets/Game/Scripts/SaveKeys.h"
+#include "Assets/Game/Scripts/SaveLoad.h"
+
+namespace looplegion {
+
+namespace {
+
+using Json = nlohmann::json;
+using Assets::Game::Scripts::Managers::GamePlayManager;
+using Assets::Game::Scripts::Managers::Level_Manager::LevelManager;
+
+// The stored preferences the game reads and writes.
+constexpr const char* kPreferenceKeys[] = {"CurrentRealLevel",
+                                           "IsTutorialLevelCompleted",
+                                           "CurrentLevel",
+                                           "HasTutorialFirstStepCompleted",
+                                           "HasTutorialSecondStepCompleted",
+                                           "HasTutorialThirdStepCompleted",
+                                           "HasTutorialForthStepCompleted",
+                                           "HasSecondOpponentShowed",
+                                           "HasThirdOpponentShowed",
+                                           "PlayerCarryCapacityUpgrade",
+                                           "PlayerMoveSpeedUpgrade",
+                                           "PlayerSoldierBuyUpgrade",
+                                           "ShowMoneyOnBackInStation"};
+
+Json StateName(GameState state) {
+    const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(typeid(GameState));
+    const std::string* name = info != nullptr ? info->NameOf(static_cast<int>(state)) : nullptr;
+    return name != nullptr ? Json(*name) : Json(static_cast<int>(state));
+}
+
+Json Managers() {
+    Json out = Json::object();
+    if (GamePlayManager* manager = GamePlayManager::Instance.get()) {
+        out["GamePlayManager"] = {{"gameState", StateName(manager->GameState())},
+                                  {"money", manager->CurrentMoneyAmount()},
+                                  {"conqueredBaseCount", manager->ConqueredBaseCount()}};
+    }
+    if (Gameplaymanagernew* manager = Gameplaymanagernew::Instance.get()) {
+        out["Gameplaymanagernew"] = {{"gameState", StateName(manager->GameState())}};
+    }
+    return out;
+}
+
+Json Levels() {
+    Json out = {{"savedLevel", SaveLoad::Fetch(SaveKeys::_level)}};
+    if (LevelManager* manager = LevelManager::Instance()) {
+        out["startLevel"] = manager->startLevel;
+        out["activeLevelChild"] = manager->CurrentLevel();
+        out["currentRealLevel"] = manager->CurrentRealLevel();
+    }
+    return out;
+}
+
+Json Preferences() {
+    Json out = Json::object();
+    for (const char* key : kPreferenceKeys) {
+        if (engine::PlayerPrefs::HasKey(key)) {
+            out[key] = engine::PlayerPrefs::GetInt(key);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void AddGameStateSections() {
+    engine::StateDump::Add("game", Managers);
+    engine::StateDump::Add("levels", Levels);
+    engine::StateDump::Add("preferences", Preferences);
+}
+
+} // namespace looplegion

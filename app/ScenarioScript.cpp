@@ -1,0 +1,183 @@
+#include "app/ScenarioScript.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/LoadContext.h"
+
+namespace looplegion {
+
+namespace {
+using Json = nlohmann::json;
+
+// Thrown inside the parser only; Parse turns it into the error text.
+struct StepError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& label, size_t index, const std::string& field,
+                       const std::string& message) {
+    throw StepError{label + ": step " + std::to_string(index) + (field.empty() ? "" : ", \"" + field + "\"") +
+                    ": " + message};
+}
+
+double Seconds(const Json& value, const std::string& label, size_t index, const char* field) {
+    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0) {
+        Fail(label, index, field,
+             "expected a number of seconds (0 or more), got " + engine::DescribeJson(value));
+    }
+    return value.get<double>();
+}
+
+std::string Text(const Json& step, const char* field, const std::string& label, size_t index,
+                 const char* where) {
+    if (!step.contains(field)) {
+        Fail(label, index, where, std::string("needs \"") + field + "\"");
+    }
+    const Json& value = step.at(field);
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        Fail(label, index, std::string(where) + "." + field,
+             "expected a non-empty string, got " + engine::DescribeJson(value));
+    }
+    return value.get<std::string>();
+}
+
+std::optional<engine::Vector2> Axes(const Json& value, const std::string& label, size_t index) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        Fail(label, index, "joystick",
+             "expected [x, y] with each in -1..1, or null to let go, got " + engine::DescribeJson(value));
+    }
+    const engine::Vector2 axes(value[0].get<float>(), value[1].get<float>());
+    if (std::fabs(axes.x) > 1.0f || std::fabs(axes.y) > 1.0f) {
+        Fail(label, index, "joystick", "each axis must be within -1..1");
+    }
+    return axes;
+}
+
+ScriptCall Call(const Json& value, const std::string& label, size_t index) {
+    if (!value.is_object()) {
+        Fail(label, index, "call",
+             "expected {\"object\", \"component\", \"method\", \"argument\"}, got " +
+                 engine::DescribeJson(value));
+    }
+    static const std::set<std::string> known = {"object", "component", "method", "argument"};
+    for (const auto& [key, item] : value.items()) {
+        if (!known.contains(key)) {
+            Fail(label, index, "call." + key, "unknown field (known: object, component, method, argument)");
+        }
+    }
+    ScriptCall call;
+    call.object = Text(value, "object", label, index, "call");
+    call.component = Text(value, "component", label, index, "call");
+    call.method = Text(value, "method", label, index, "call");
+    if (value.contains("argument")) {
+        call.argument = value.at("argument");
+    }
+    return call;
+}
+
+ScriptStep Step(const Json& value, size_t index, double previousTime, const std::string& label) {
+    if (!value.is_object()) {
+        Fail(label, index, "", "expected an object, got " + engine::DescribeJson(value));
+    }
+    static const std::set<std::string> known = {"at", "wait", "joystick", "tap", "call", "timeScale"};
+    std::vector<std::string> actions;
+    for (const auto& [key, item] : value.items()) {
+        if (!known.contains(key)) {
+            Fail(label, index, key, "unknown field (known: at, wait, joystick, tap, call, timeScale)");
+        }
+        if (key != "at" && key != "wait") {
+            actions.push_back(key);
+        }
+    }
+    if (actions.size() > 1) {
+        Fail(label, index, actions[1], "one action per step (this one also has \"" + actions[0] + "\")");
+    }
+    ScriptStep step;
+    step.index = index;
+    const bool hasAt = value.contains("at");
+    const bool hasWait = value.contains("wait");
+    if (hasAt == hasWait) {
+        Fail(label, index, hasAt ? "wait" : "",
+             hasAt ? "give \"at\" or \"wait\", not both" : "needs \"at\" or \"wait\"");
+    }
+    if (hasAt) {
+        step.time = Seconds(value.at("at"), label, index, "at");
+        if (step.time < previousTime) {
+            Fail(label, index, "at",
+                 "is earlier than the step before it (" + std::to_string(previousTime) +
+                     " s); steps run in order");
+        }
+    } else {
+        step.time = previousTime + Seconds(value.at("wait"), label, index, "wait");
+    }
+    if (actions.empty()) {
+        return step;
+    }
+    const std::string& action = actions.front();
+    const Json& argument = value.at(action);
+    if (action == "joystick") {
+        step.action = ScriptStep::Action::Joystick;
+        step.joystick = Axes(argument, label, index);
+    } else if (action == "tap") {
+        step.action = ScriptStep::Action::Tap;
+        if (!argument.is_string() || argument.get<std::string>().empty()) {
+            Fail(label, index, "tap",
+                 "expected the object path of a UI element, got " + engine::DescribeJson(argument));
+        }
+        step.tap = argument.get<std::string>();
+    } else if (action == "call") {
+        step.action = ScriptStep::Action::Call;
+        step.call = Call(argument, label, index);
+    } else {
+        step.action = ScriptStep::Action::TimeScale;
+        step.timeScale = static_cast<float>(Seconds(argument, label, index, "timeScale"));
+    }
+    return step;
+}
+} // namespace
+
+std::optional<ScenarioScript> ScenarioScript::Load(const std::filesystem::path& file, std::string& error) {
+    Json document;
+    std::vector<engine::LoadError> errors;
+    if (!engine::ReadJsonFile(file, file.string(), document, errors)) {
+        error = errors.empty() ? file.string() + ": cannot be read" : errors.front().ToString();
+        return std::nullopt;
+    }
+    return Parse(document, file.string(), error);
+}
+
+std::optional<ScenarioScript> ScenarioScript::Parse(const Json& document, const std::string& label,
+                                                    std::string& error) {
+    const Json* list = &document;
+    if (document.is_object()) {
+        if (!document.contains("steps") || document.size() != 1) {
+            error = label + ": expected a list of steps, or an object with just \"steps\"";
+            return std::nullopt;
+        }
+        list = &document.at("steps");
+    }
+    if (!list->is_array()) {
+        error = label + ": expected a list of steps, got " + engine::DescribeJson(*list);
+        return std::nullopt;
+    }
+    ScenarioScript script;
+    script.label_ = label;
+    try {
+        double time = 0.0;
+        for (size_t i = 0; i < list->size(); ++i) {
+            script.steps_.push_back(Step((*list)[i], i, time, label));
+            time = script.steps_.back().time;
+        }
+    } catch (const StepError& failure) {
+        error = failure.message;
+        return std::nullopt;
+    }
+    return script;
+}
+
+} // namespace looplegion

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+struct ImFont;
+
+namespace engine {
+
+// The interface's fonts (DejaVu Sans and Sans Bold from fonts-dejavu-core), baked into ImGui's
+// atlas at a few sizes and at the display's pixel density so text stays crisp on high-DPI screens.
+// Draw with ImDrawList::AddText(font, size, ...) at any size; the nearest larger baked size is
+// used. Font pointers stay valid until Shutdown.
+class Fonts {
+public:
+    static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    // Screen-pixel sizes baked for each weight.
+    static const std::vector<float>& bakedSizes();
+
+    // Fills the current ImGui context's atlas (call before its first frame). Missing font files
+    // are reported and replaced by ImGui's built-in font.
+    static void Build(float dpiScale);
+    // The baked font to draw text of `size` screen pixels with; null before Build.
+    static ImFont* Get(float size, bool bold = false);
+    // True when the DejaVu files were missing and every size is ImGui's built-in font.
+    static bool usingFallback();
+    static void Shutdown();
+};
+
+} // namespace engine
