@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
+#include "Assets/Game/Scripts/JoystickValues.h"
 #include "Assets/Game/Scripts/TutorialProgress.h"
 
 void Gameplaymanagernew::SetGameState(::GameState value) {
@@ -30,6 +31,10 @@ void Gameplaymanagernew::StageFail() {
 }
 
 void Gameplaymanagernew::StageComplete() {
+    // The commander stops taking input at once; a level without a joystick wrapper has none to hide.
+    if (JoystickValues* joystickValues = JoystickValues::Instance.get()) {
+        joystickValues->ToggleJoystick(false);
+    }
     TutorialProgress::MarkTutorialLevelCompleted();
     const engine::Ref<Gameplaymanagernew> self(this);
     engine::Tweens::DelayedCall(
