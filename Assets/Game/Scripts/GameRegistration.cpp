@@ -42,6 +42,7 @@
 #include "Assets/Game/Scripts/RotationVariable.h"
 #include "Assets/Game/Scripts/SceneObjectVariable.h"
 #include "Assets/Game/Scripts/ScriptableBase.h"
+#include "Assets/Game/Scripts/SmallBehavioursRegistration.h"
 #include "Assets/Game/Scripts/SquadRegistration.h"
 #include "Assets/Game/Scripts/TeamType.h"
 #include "Assets/Game/Scripts/TimedActivator.h"
@@ -324,4 +325,5 @@ void RegisterGameTypes() {
     RegisterLevelTypes();
     RegisterCombatTypes();
     RegisterSquadTypes();
+    RegisterSmallBehaviourTypes();
 }

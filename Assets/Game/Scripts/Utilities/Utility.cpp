@@ -5,6 +5,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -166,4 +167,21 @@ void Utility::ObjectRotator(engine::Transform& trans, float speed, Axis axis, en
     engine::Vector3 angles = offset;
     angles[Index(axis)] = offset[Index(axis)] + std::fmod(current + Step(speed), kFullTurn);
     trans.SetLocalEulerAngles(angles);
+}
+
+void Utility::FollowAnchoredPosition(engine::RectTransform& edgeRect, float fillAmount,
+                                     const engine::RectTransform& fillAmountImage, float endMargin,
+                                     Axis axis) {
+    const engine::Vector3 current = edgeRect.localPosition();
+    const engine::UiRect bar = fillAmountImage.rect();
+    switch (axis) {
+    case Axis::X:
+        edgeRect.SetLocalPosition(engine::Vector3(bar.width * fillAmount - endMargin, current.y, 0.0f));
+        break;
+    case Axis::Y:
+        edgeRect.SetLocalPosition(engine::Vector3(current.x, bar.height * fillAmount - endMargin, 0.0f));
+        break;
+    case Axis::Z:
+        break;
+    }
 }

@@ -11,6 +11,10 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Transform.h"
 
+namespace engine {
+class RectTransform;
+}
+
 // Shared maths and transform helpers. Angles in degrees; the turning helpers advance once per call
 // by the current frame time, so callers call them every frame. Stateless apart from the table.
 class Utility {
@@ -61,4 +65,8 @@ public:
     // Sets the local rotation outright (degrees per second about the local axis).
     static void ObjectRotator(engine::Transform& trans, float speed, Axis axis);
     static void ObjectRotator(engine::Transform& trans, float speed, Axis axis, engine::Vector3 offset);
+    // Puts a marker at the filled end of a bar, endMargin short of it; Z leaves it alone.
+    static void FollowAnchoredPosition(engine::RectTransform& edgeRect, float fillAmount,
+                                       const engine::RectTransform& fillAmountImage, float endMargin,
+                                       Axis axis);
 };
