@@ -68,6 +68,11 @@ void BulletScript::TouchAndDestroy(engine::Ref<engine::Transform> other) {
 }
 
 void BulletScript::InvokeWaitForDisable() {
+    if (!ObjectPooling::Instance) {
+        // A bullet with no pool to go back to just stops.
+        gameObject()->SetActive(false);
+        return;
+    }
     ObjectPooling& pool = *ObjectPooling::Instance;
     engine::ParticleSystem* effect = ExplodeParticle.get();
     if (effect != nullptr && effect->transform()->parent() == transform() &&
