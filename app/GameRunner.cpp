@@ -9,6 +9,8 @@
 #include "engine/render/FrameLimiter.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/time/PlayerLoop.h"
@@ -163,6 +165,12 @@ RunResult GameRunner::Finish() {
     std::string error;
     if (options_.dump && !engine::StateDump::WriteFile(*options_.dump, error) && result.exitCode == 0) {
         result = {kRuntimeFailure, error};
+    }
+    if (options_.headless && result.exitCode == 0) {
+        const engine::Scene* scene = engine::SceneManager::activeScene();
+        std::cout << "Loop Legion (headless): " << scene->name() << ", " << engine::Time::frameCount()
+                  << " frames, " << engine::Time::unscaledTime() << " s simulated, " << scene->objectCount()
+                  << " objects\n";
     }
     return result;
 }

@@ -146,8 +146,10 @@ TEST_F(LooplegionRunTest, WithoutADisplayAWindowedRunGoesOnHeadless) {
         Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LL_LOOPLEGION_BINARY) +
               " --data-dir " + (folder_ / "data").string() + " --scene " + kDemo + " --frames 3");
     EXPECT_EQ(0, outcome.exitCode) << outcome.output;
-    EXPECT_EQ("looplegion: no display (set DISPLAY, or run under xvfb-run); running headless\n",
-              outcome.output);
+    EXPECT_EQ(0u, outcome.output.find(
+                      "looplegion: no display (set DISPLAY, or run under xvfb-run); running headless\n"
+                      "Loop Legion (headless): DemoScene, 3 frames, 0.05 s simulated, "))
+        << outcome.output;
 }
 
 TEST_F(LooplegionRunTest, AScreenshotUnderAVirtualDisplayShowsTheScene) {
