@@ -5,14 +5,18 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTypes.h"
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
+#include "Assets/Game/Scripts/Capturable/HealthCanvas.h"
 #include "Assets/Game/Scripts/Fighting/AmmoBase.h"
 #include "Assets/Game/Scripts/Fighting/BulletScript.h"
 #include "Assets/Game/Scripts/Fighting/HitParticle.h"
 #include "Assets/Game/Scripts/Fighting/WeaponRifle.h"
 #include "Assets/Game/Scripts/Humans/PlayerAnimatorController.h"
 #include "Assets/Game/Scripts/Managers/ObjectPooling.h"
+#include "Assets/Game/Scripts/Managers/Pool.h"
+#include "Assets/Game/Scripts/Managers/PoolItem.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerCarryCapacityUpgrade.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerMoveSpeedUpgrade.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerSoldierBuyUpgrade.h"
@@ -38,6 +42,11 @@ void RegisterPooling() {
         .Operation("InstantiateObjectForPool", static_cast<void (ObjectPooling::*)(const std::string&)>(
                                                    &ObjectPooling::InstantiateObjectForPool));
     engine::Register<Utilities::SpawnedObject>("SpawnedObject").Base<engine::Behaviour>();
+    engine::Register<PoolItem>("PoolItem")
+        .Field("objectTemplate", &PoolItem::objectTemplate)
+        .Field("amount", &PoolItem::amount)
+        .Field("expandable", &PoolItem::expandable);
+    engine::Register<Pool>("Pool").Base<engine::Behaviour>().Field("items", &Pool::items);
 }
 
 void RegisterHealth() {
@@ -54,6 +63,18 @@ void RegisterHealth() {
         .Operation("SetCurrentHealth", &Health::SetCurrentHealth)
         .Operation("SetCurrentHealthDivide5", &Health::SetCurrentHealthDivide5)
         .Operation("DieAfterXSeconds", &Health::DieAfterXSeconds);
+    engine::Register<HealthCanvas>("HealthCanvas")
+        .Base<engine::Behaviour>()
+        .Field("healthBar", &HealthCanvas::healthBar)
+        .Field("FullHPColor", &HealthCanvas::FullHPColor)
+        .Field("DamagedColor", &HealthCanvas::DamagedColor)
+        .Field("HalfHealthColor", &HealthCanvas::HalfHealthColor)
+        .Field("LowHPColor", &HealthCanvas::LowHPColor)
+        .Field("maxHealth", &HealthCanvas::maxHealth)
+        .Field("currentHealth", &HealthCanvas::currentHealth)
+        .Operation("SetHealthBarValues", &HealthCanvas::SetHealthBarValues)
+        .Operation("ChangeBarColor", &HealthCanvas::ChangeBarColor)
+        .Operation("ResetCanvas", &HealthCanvas::ResetCanvas);
 }
 
 template <class Upgrade> void RegisterUpgrade(const char* name) {
@@ -162,6 +183,7 @@ void RegisterCombatTypes() {
     engine::RegisterTweenSystem();
     engine::RegisterPhysicsTypes();
     engine::RegisterAnimTypes();
+    engine::RegisterUiTypes();
     RegisterPooling();
     RegisterHealth();
     RegisterUpgrades();
