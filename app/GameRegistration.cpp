@@ -5,6 +5,7 @@
 #include "Assets/Game/Scripts/GameRegistration.h"
 
 #include "app/GameStateSections.h"
+#include "app/SquadStateSection.h"
 
 namespace looplegion {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     ::RegisterGameTypes();
     engine::SceneManager::RegisterScene("GameScene", kGameScene);
     AddGameStateSections();
+    AddSquadStateSection();
 }
 
 std::string DefaultScenePath() {

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderTypes.h"
@@ -38,6 +39,11 @@ protected:
         engine::RegisterUiTypes();
         RegisterGameTypes();
         engine::AssetDatabase::SetContentRoot(LL_CONTENT_ROOT);
+        // The layer names that prefabs use, as the game loads them at start-up.
+        std::string error;
+        ASSERT_TRUE(engine::Physics::LoadSettings(
+            std::string(LL_CONTENT_ROOT) + "/ProjectSettings/Physics.json", error))
+            << error;
     }
 
     void Load() {

@@ -46,6 +46,7 @@ void RegisterCommander() {
         .Operation("Move", &PlayerCommanderController::Move)
         .Operation("RotateModel", &PlayerCommanderController::RotateModel)
         .Operation("Fired", &PlayerCommanderController::Fired)
+        .Operation("SetTarget", &PlayerCommanderController::SetTargetObject)
         .Operation("FreezeAll", &PlayerCommanderController::FreezeAll)
         .Operation("RbMovingConstraints", &PlayerCommanderController::RbMovingConstraints)
         .Operation("FightingEnd", &PlayerCommanderController::FightingEnd)

@@ -124,6 +124,10 @@ void PlayerCommanderController::SetTarget(engine::Ref<Capturable::Health> target
     }
 }
 
+void PlayerCommanderController::SetTargetObject(engine::GameObject* target) {
+    SetTarget(target != nullptr ? target->GetComponent<Capturable::Health>() : nullptr);
+}
+
 engine::Ref<Capturable::Health> PlayerCommanderController::GetTarget() {
     return _target;
 }

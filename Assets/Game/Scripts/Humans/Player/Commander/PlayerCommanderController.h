@@ -70,6 +70,9 @@ public:
     engine::Vector3 GetTargetDirection() const;
     // Taken only when clearing, when there is none, or when the current one is dead.
     void SetTarget(engine::Ref<Capturable::Health> target) override;
+    // The same for a scene object's Health: data and scripts pass objects, not components. An
+    // object without Health clears the target.
+    void SetTargetObject(engine::GameObject* target);
     engine::Ref<Capturable::Health> GetTarget() override;
     void Fired();
     void FreezeAll();

@@ -1,0 +1,85 @@
+#include "app/SquadStateSection.h"
+
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Vector3.h"
+#include "engine/debug/StateDump.h"
+#include "engine/scene/FindObjects.h"
+#include "engine/scene/GameObject.h"
+
+#include "Assets/Game/Scripts/Capturable/Health.h"
+#include "Assets/Game/Scripts/HumanState.h"
+#include "Assets/Game/Scripts/Humans/GroupMember.h"
+#include "Assets/Game/Scripts/Humans/Player/Commander/PlayerCommanderController.h"
+#include "Assets/Game/Scripts/Humans/Player/GroupControllerPlayer.h"
+#include "Assets/Game/Scripts/Managers/LayerTagManager.h"
+
+namespace looplegion {
+
+namespace {
+
+using Json = nlohmann::json;
+using Assets::Game::Scripts::Capturable::Health;
+using Assets::Game::Scripts::Humans::Player::GroupControllerPlayer;
+using Assets::Game::Scripts::Humans::Player::Commander::PlayerCommanderController;
+
+Json Position(const engine::Vector3& position) {
+    return Json::array({position.x, position.y, position.z});
+}
+
+Json StateName(HumanState state) {
+    const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(typeid(HumanState));
+    const std::string* name = info != nullptr ? info->NameOf(static_cast<int>(state)) : nullptr;
+    return name != nullptr ? Json(*name) : Json(static_cast<int>(state));
+}
+
+Json Commander() {
+    PlayerCommanderController* commander = PlayerCommanderController::Instance.get();
+    if (commander == nullptr) {
+        return nullptr;
+    }
+    Health* target = commander->_target.get();
+    return {{"position", Position(commander->transform()->position())},
+            {"state", StateName(commander->HumanState)},
+            {"target", target != nullptr ? Json(target->gameObject()->name()) : Json(nullptr)}};
+}
+
+Json Squad() {
+    GroupControllerPlayer* squad = GroupControllerPlayer::Instance.get();
+    if (squad == nullptr) {
+        return nullptr;
+    }
+    Json members = Json::array();
+    for (const auto& member : squad->groupMembers) {
+        members.push_back(member ? Position(member->transform()->position()) : Json(nullptr));
+    }
+    return {{"size", squad->GetGroupMemberCount()}, {"members", members}};
+}
+
+// Keyed by object name, so a level's targets read as "Dummy1", "Dummy2", ...
+Json Targets() {
+    const std::int32_t enemyLayer =
+        Assets::Game::Scripts::Managers::LayerTagManager::Instance().EnemyLayerIndex();
+    Json out = Json::object();
+    for (Health* health : engine::FindObjectsOfType<Health>()) {
+        if (health->gameObject()->layer() == enemyLayer) {
+            out[health->gameObject()->name()] = {{"health", health->currentHealth}, {"dead", health->IsDead}};
+        }
+    }
+    return out;
+}
+
+Json SquadState() {
+    return {{"commander", Commander()}, {"squad", Squad()}, {"targets", Targets()}};
+}
+
+} // namespace
+
+void AddSquadStateSection() {
+    engine::StateDump::Add("squad", SquadState);
+}
+
+} // namespace looplegion
