@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace app_tests {
 namespace {
@@ -81,7 +83,8 @@ TEST(ScenarioScriptTest, ABadStepNamesItsPositionAndField) {
 }
 
 TEST(ScenarioScriptTest, AFileThatIsNotJsonSaysWhere) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ll_script_broken.json";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ll_script_broken_" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << "[\n  {\"at\": 1,}\n]";
     std::string error;
     EXPECT_FALSE(ScenarioScript::Load(file, error));

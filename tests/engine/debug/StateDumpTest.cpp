@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/debug/EngineStateSection.h"
 #include "engine/scene/GameObject.h"
@@ -44,7 +47,8 @@ TEST_F(StateDumpTest, AFailingProviderFailsOnlyItsSection) {
 
 TEST_F(StateDumpTest, WritesTheFileOrSaysWhyNot) {
     StateDump::Add("answer", [] { return Json(42); });
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ll_dump_test.json";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ll_dump_test_" + std::to_string(::getpid()) + ".json");
     std::string error;
     ASSERT_TRUE(StateDump::WriteFile(file, error)) << error;
     EXPECT_EQ(42, Json::parse(std::ifstream(file))["answer"]);

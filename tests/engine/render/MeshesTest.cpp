@@ -3,6 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/MeshBuilder.h"
@@ -137,7 +140,8 @@ class MeshFieldTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        root_ = std::filesystem::temp_directory_path() / "ll_render_mesh_field";
+        root_ =
+            std::filesystem::temp_directory_path() / ("ll_render_mesh_field_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_);
         previousRoot_ = engine::AssetDatabase::contentRoot();
         engine::AssetDatabase::SetContentRoot(root_);

@@ -1,15 +1,18 @@
 #include "engine/render/Screenshot.h"
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <unistd.h>
 
 namespace render_tests {
 namespace {
 
 TEST(ScreenshotTest, WritesBottomUpPixelsAsAnUprightPng) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ll_render_shot.png";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ll_render_shot_" + std::to_string(::getpid()) + ".png");
     // Two rows of two pixels: the bottom row red, the top row blue.
     const std::vector<uint8_t> pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
     std::string error;
