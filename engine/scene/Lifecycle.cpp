@@ -48,31 +48,65 @@ void Lifecycle::Refresh(GameObject& object) {
 }
 
 void Lifecycle::SetActiveInHierarchy(GameObject& object, bool active) {
+    if (active) {
+        // The whole subtree counts as active before any callback runs, so an Awake sees its
+        // children active the way they will be.
+        MarkActive(object);
+        Activate(object);
+    } else {
+        Deactivate(object);
+    }
+}
+
+void Lifecycle::MarkActive(GameObject& object) {
+    object.activeInHierarchy_ = true;
+    for (Transform* child : object.transform()->children()) {
+        GameObject& childObject = *child->gameObject();
+        if (childObject.activeSelf() && !childObject.tearingDown_) {
+            MarkActive(childObject);
+        }
+    }
+}
+
+void Lifecycle::Activate(GameObject& object) {
     WalkGuard guard(object.walking_);
-    object.activeInHierarchy_ = active;
     // Index loops: callbacks may add components or children, which are then visited too.
     for (size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (behaviour == nullptr) {
-            continue;
+        if (!object.activeInHierarchy_) {
+            return; // a callback switched the object off; that call finished the walk
         }
-        if (active) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {
             Wake(*behaviour);
             if (behaviour->enabled_ && object.activeInHierarchy_) {
                 GoLive(*behaviour);
             }
-        } else {
-            GoDormant(*behaviour);
-            CoroutineScheduler::StopAll(behaviour->id());
-        }
-        if (object.activeInHierarchy_ != active) {
-            return; // a callback flipped the object back; that call finished the walk
         }
     }
     Transform* transform = object.transform();
     for (size_t i = 0; i < transform->children().size(); ++i) {
         GameObject& child = *transform->children()[i]->gameObject();
-        if (child.activeSelf()) {
+        if (child.activeInHierarchy_) {
+            Activate(child);
+        }
+    }
+}
+
+void Lifecycle::Deactivate(GameObject& object) {
+    WalkGuard guard(object.walking_);
+    object.activeInHierarchy_ = false;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+            GoDormant(*behaviour);
+            CoroutineScheduler::StopAll(behaviour->id());
+        }
+        if (object.activeInHierarchy_) {
+            return; // a callback switched the object back on; that call finished the walk
+        }
+    }
+    Transform* transform = object.transform();
+    for (size_t i = 0; i < transform->children().size(); ++i) {
+        GameObject& child = *transform->children()[i]->gameObject();
+        if (child.activeInHierarchy_) {
             Refresh(child);
         }
     }
@@ -136,7 +170,7 @@ void Lifecycle::TearDown(GameObject& object) {
     WalkGuard guard(object.walking_);
     object.tearingDown_ = true;
     if (object.activeInHierarchy()) {
-        SetActiveInHierarchy(object, false);
+        Deactivate(object);
     }
     for (size_t i = 0; i < object.components_.size(); ++i) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {

@@ -37,6 +37,9 @@ public:
 private:
     static void Report(Behaviour& behaviour, const char* callback, const char* what);
     static void SetActiveInHierarchy(GameObject& object, bool active);
+    static void MarkActive(GameObject& object);
+    static void Activate(GameObject& object);
+    static void Deactivate(GameObject& object);
     static void Wake(Behaviour& behaviour);
     static void GoLive(Behaviour& behaviour);
     static void GoDormant(Behaviour& behaviour);

@@ -53,6 +53,23 @@ TEST_F(Lifecycle, ObjectCreatedInactiveWakesAtFirstActivation) {
     EXPECT_EQ(Probe::journal(), (Journal{"C.Awake", "C.OnEnable"}));
 }
 
+// Notes whether its first child already counts as active when it wakes.
+class ChildWatcher : public engine::Behaviour {
+public:
+    bool childActiveAtAwake = false;
+    void Awake() override {
+        childActiveAtAwake = transform()->GetChild(0)->gameObject()->activeInHierarchy();
+    }
+};
+
+TEST_F(Lifecycle, AnAwakeSeesItsActiveChildrenAlreadyActive) {
+    GameObject* parent = GameObject::CreateInactive("Parent", nullptr);
+    auto* watcher = parent->AddComponent<ChildWatcher>();
+    GameObject::Create("Child")->transform()->SetParent(parent->transform());
+    parent->SetActive(true);
+    EXPECT_TRUE(watcher->childActiveAtAwake);
+}
+
 TEST_F(Lifecycle, DisabledBehaviourWakesButDoesNotEnableOrUpdate) {
     GameObject* object = GameObject::CreateInactive("Object", nullptr);
     auto* probe = object->AddComponent<Probe>();
