@@ -8,9 +8,11 @@
 #include "Assets/Game/Scripts/BoolVariable.h"
 #include "Assets/Game/Scripts/CameraRegistration.h"
 #include "Assets/Game/Scripts/CapturableItemType.h"
+#include "Assets/Game/Scripts/CaptureRegistration.h"
 #include "Assets/Game/Scripts/ChildRename.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"
 #include "Assets/Game/Scripts/DestroyTimer.h"
+#include "Assets/Game/Scripts/EconomyRegistration.h"
 #include "Assets/Game/Scripts/EmojiType.h"
 #include "Assets/Game/Scripts/EnemyType.h"
 #include "Assets/Game/Scripts/EventData.h"
@@ -45,6 +47,7 @@
 #include "Assets/Game/Scripts/SmallBehavioursRegistration.h"
 #include "Assets/Game/Scripts/SquadRegistration.h"
 #include "Assets/Game/Scripts/TeamType.h"
+#include "Assets/Game/Scripts/TerritoryRegistration.h"
 #include "Assets/Game/Scripts/TimedActivator.h"
 #include "Assets/Game/Scripts/Utilities/Utility.h"
 #include "Assets/Game/Scripts/Vec2Variable.h"
@@ -325,5 +328,8 @@ void RegisterGameTypes() {
     RegisterLevelTypes();
     RegisterCombatTypes();
     RegisterSquadTypes();
+    RegisterEconomyTypes();
+    RegisterTerritoryTypes();
+    RegisterCaptureTypes();
     RegisterSmallBehaviourTypes();
 }

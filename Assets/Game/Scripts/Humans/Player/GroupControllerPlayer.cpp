@@ -3,12 +3,30 @@
 #include "engine/scene/FindObjects.h"
 
 #include "Assets/Game/Scripts/Interfaces/IAIMoveableCharacter.h"
+#include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/Required.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerSoldierBuyUpgrade.h"
 
 namespace Assets::Game::Scripts::Humans::Player {
 
 namespace {
+
+// Rebuilding the squad to these sizes brings the next opponent into play.
+constexpr std::int32_t kSecondOpponentSquadSize = 11;
+constexpr std::int32_t kThirdOpponentSquadSize = 20;
+
+void ActivateOpponentsForSquadSize(std::int32_t count) {
+    // A level without teams has no one to activate; the squad is still rebuilt in full.
+    Managers::TeamsManager* teams = Managers::TeamsManager::Instance.get();
+    if (teams == nullptr) {
+        return;
+    }
+    if (count == kSecondOpponentSquadSize) {
+        teams->ActivateTeam("Opponent2");
+    } else if (count == kThirdOpponentSquadSize) {
+        teams->ActivateTeam("Opponent3");
+    }
+}
 
 void Follow(engine::GameObject& soldier, engine::Rigidbody* leader) {
     if (auto* follower = soldier.GetComponent<Interfaces::IAIMoveableCharacter>()) {
@@ -22,7 +40,7 @@ std::int32_t GroupControllerPlayer::GetGroupMemberCount() {
     return static_cast<std::int32_t>(groupMembers.size());
 }
 
-void GroupControllerPlayer::SpawnMember(engine::Transform* /*spawnPoint*/, bool /*callingFromStart*/) {
+void GroupControllerPlayer::SpawnMember(engine::Transform* /*spawnPoint*/, bool callingFromStart) {
     engine::GameObject* soldier = ObjectPooling->GetObjectFromPool(kSoldierPoolKey);
     if (soldier == nullptr) {
         return;
@@ -32,6 +50,10 @@ void GroupControllerPlayer::SpawnMember(engine::Transform* /*spawnPoint*/, bool 
     _lastSpawnedMember = soldier->transform();
     SetMemberSettings(soldier);
     AddGroupMember(soldier->GetComponent<GroupMember>());
+    // Purchases during play leave the activation to the upgrade panel.
+    if (callingFromStart) {
+        ActivateOpponentsForSquadSize(GetGroupMemberCount());
+    }
 }
 
 engine::Vector3 GroupControllerPlayer::GetSpawnPosition() const {
