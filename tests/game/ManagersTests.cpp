@@ -144,4 +144,14 @@ TEST_F(ManagersTest, WinArrivesAfterTwoRealSecondsEvenAtTimeScaleZero) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsTutorialLevelCompleted"), 1);
 }
 
+TEST_F(ManagersTest, RespawnCountdownReadsLikeThePlainNumber) {
+    MakeGamePlayManager(0);
+    display->RespawnCooldownText = engine::GameObject::Create("respawn")->AddComponent<engine::Text>();
+    for (const auto& [value, shown] : {std::pair{10.0f, "Respawn In: 10"}, std::pair{2.5f, "Respawn In: 2.5"},
+                                       std::pair{0.1f, "Respawn In: 0.1"}}) {
+        display->SetRespawnCoolDownTextValue(value);
+        EXPECT_EQ(display->RespawnCooldownText->text(), shown);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "Assets/Game/Scripts/GamePlayUI.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,16 +22,11 @@ constexpr float kLabelDown = 0.95f;
 constexpr float kIconUp = 1.25f;
 constexpr float kIconDown = 0.75f;
 
-// The shortest text that reads back as the same float, like the default float format.
+// The shortest text that reads back as the same float (10 → "10", 2.5 → "2.5").
 std::string FormatFloat(float value) {
     char buffer[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof(buffer), "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) {
-            break;
-        }
-    }
-    return buffer;
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace

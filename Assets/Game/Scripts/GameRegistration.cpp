@@ -8,6 +8,7 @@
 #include "Assets/Game/Scripts/BoolVariable.h"
 #include "Assets/Game/Scripts/CameraRegistration.h"
 #include "Assets/Game/Scripts/CapturableItemType.h"
+#include "Assets/Game/Scripts/CapturablesRegistration.h"
 #include "Assets/Game/Scripts/CaptureRegistration.h"
 #include "Assets/Game/Scripts/ChildRename.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"
@@ -39,6 +40,7 @@
 #include "Assets/Game/Scripts/ObjectDeleter.h"
 #include "Assets/Game/Scripts/ObjectRotator.h"
 #include "Assets/Game/Scripts/PlacementVariable.h"
+#include "Assets/Game/Scripts/PlayerCollisionRegistration.h"
 #include "Assets/Game/Scripts/PositionClamper.h"
 #include "Assets/Game/Scripts/RemoteConfigData.h"
 #include "Assets/Game/Scripts/RotationVariable.h"
@@ -332,4 +334,6 @@ void RegisterGameTypes() {
     RegisterTerritoryTypes();
     RegisterCaptureTypes();
     RegisterSmallBehaviourTypes();
+    RegisterCapturableTypes();
+    RegisterPlayerCollisionTypes();
 }

@@ -1,0 +1,95 @@
+#include "Assets/Game/Scripts/Capturable/CapturableZone.h"
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+
+#include "Assets/Game/Scripts/Capturable/Health.h"
+#include "Assets/Game/Scripts/Gameplaymanagernew.h"
+#include "Assets/Game/Scripts/Managers/TeamInfo.h"
+#include "Assets/Game/Scripts/Managers/TeamsManager.h"
+#include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
+
+namespace Assets::Game::Scripts::Capturable {
+
+void CapturableZone::Awake() {
+    MapTile = GetComponentInParent<Area::MapTile>();
+    _collider = GetComponent<engine::Collider>();
+}
+
+void CapturableZone::Captured() {
+    throw engine::NotImplementedError("a capturable zone is captured with a team");
+}
+
+void CapturableZone::Captured(TeamType /*team*/) {
+    engine::Haptics::Play(engine::HapticType::Heavy);
+    OnCaptureEvent.Invoke();
+    if (MapTile) {
+        MapTile->OnItemCaptured(*this);
+    }
+    if (!IsLastBase) {
+        return;
+    }
+    // Real time, so a paused game still wins; a level already unloaded by then is left alone.
+    engine::Tweens::DelayedCall(
+        kStageCompleteDelay,
+        [] {
+            if (Gameplaymanagernew::Instance) {
+                Gameplaymanagernew::Instance->StageComplete();
+            }
+        },
+        true);
+}
+
+void CapturableZone::SetOwner(const Managers::TeamInfo& team) {
+    Owner = team.TeamName;
+}
+
+void CapturableZone::SetOwner(TeamType /*team*/) {
+    throw engine::NotImplementedError("a capturable zone takes its owner from a team record");
+}
+
+void CapturableZone::SetMapTileColorMaterial(TeamType team) {
+    MapTile->SetColorMaterial(team);
+}
+
+void CapturableZone::DecraseActiveSoldiersHealth() {
+    Zone::ZoneEngagementItems* active =
+        ZoneController->ZoneEngagementItemsController->GetActiveEngagementItems();
+    if (active == nullptr) {
+        return;
+    }
+    for (const engine::Ref<engine::GameObject>& soldier : active->EngagementItems) {
+        if (!soldier) {
+            continue;
+        }
+        if (auto* health = soldier->GetComponent<Health>()) {
+            health->DieAfterXSeconds(kSoldierDeathDelay);
+        }
+    }
+}
+
+void CapturableZone::DrawLinesToOutposts(bool calledFromDestroyed) {
+    for (const engine::Ref<engine::LineRenderer>& line : OutPostLines) {
+        const Managers::TeamInfo info = Managers::TeamsManager::Instance->GetTeamInfoByName(
+            calledFromDestroyed ? TeamType::Player : Owner);
+        line->SetSharedMaterial(info.DottedFloorColorMaterial.get());
+        line->SetWidthMultiplier(kLineWidthMultiplier);
+    }
+}
+
+void CapturableZone::ActivateAllTeams() {
+    Managers::TeamsManager::Instance->ActivateTeam(std::string(ToString(TeamType::Opponent2)));
+    Managers::TeamsManager::Instance->ActivateTeam(std::string(ToString(TeamType::Opponent3)));
+}
+
+bool CapturableZone::StageCompleteConditions(TeamType /*team*/) const {
+    return IsLastBase;
+}
+
+void CapturableZone::ActivateNewTeam() {
+}
+
+} // namespace Assets::Game::Scripts::Capturable
