@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 
 #include "Assets/Game/Scripts/GenericReference.h"
+#include "Assets/Game/Scripts/TutorialProgress.h"
 
 namespace Assets::Game::Scripts::Managers::Level_Manager {
 
@@ -18,7 +19,7 @@ public:
     static constexpr int kTargetFrameRate = 30;
     static constexpr int kSkipAhead = 3;
     static constexpr const char* kCurrentRealLevelKey = "CurrentRealLevel";
-    static constexpr const char* kIsTutorialLevelCompletedKey = "IsTutorialLevelCompleted";
+    static constexpr const char* kIsTutorialLevelCompletedKey = TutorialProgress::kIsTutorialLevelCompletedKey;
 
     static inline engine::Ref<LevelManager> instance;
 
