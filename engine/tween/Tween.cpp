@@ -56,6 +56,14 @@ Vector3 Uniform(float value) {
     return {value, value, value};
 }
 
+// Shakes and punches: the transform's channel swings through `waypoints` and ends where it began.
+Tween Vibrate(Transform* transform, VibrationChannel channel, std::vector<Vector3> waypoints,
+              float duration) {
+    return Tween::Create(transform,
+                         std::make_unique<VibrationDriver>(transform, channel, std::move(waypoints)),
+                         duration, Ease::Linear);
+}
+
 } // namespace
 
 Tween Tween::Create(const Object* target, std::unique_ptr<TweenDriver> driver, float duration, Ease ease) {
@@ -180,11 +188,8 @@ Tween Tween::ShakePosition(Transform* transform, float duration, const Vector3& 
     if (transform == nullptr) {
         return Refused("ShakePosition");
     }
-    auto waypoints = Vibration::Shake(duration, strength, vibrato, randomness, fadeOut);
-    return Create(
-        transform,
-        std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalPosition, std::move(waypoints)),
-        duration, Ease::Linear);
+    return Vibrate(transform, VibrationChannel::LocalPosition,
+                   Vibration::Shake(duration, strength, vibrato, randomness, fadeOut), duration);
 }
 
 Tween Tween::ShakeRotation(Transform* transform, float duration, float strength, int vibrato,
@@ -197,11 +202,8 @@ Tween Tween::ShakeRotation(Transform* transform, float duration, const Vector3& 
     if (transform == nullptr) {
         return Refused("ShakeRotation");
     }
-    auto waypoints = Vibration::Shake(duration, strength, vibrato, randomness, fadeOut);
-    return Create(
-        transform,
-        std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalRotation, std::move(waypoints)),
-        duration, Ease::Linear);
+    return Vibrate(transform, VibrationChannel::LocalRotation,
+                   Vibration::Shake(duration, strength, vibrato, randomness, fadeOut), duration);
 }
 
 Tween Tween::ShakeScale(Transform* transform, float duration, float strength, int vibrato, float randomness,
@@ -214,11 +216,8 @@ Tween Tween::ShakeScale(Transform* transform, float duration, const Vector3& str
     if (transform == nullptr) {
         return Refused("ShakeScale");
     }
-    auto waypoints = Vibration::Shake(duration, strength, vibrato, randomness, fadeOut);
-    return Create(
-        transform,
-        std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalScale, std::move(waypoints)),
-        duration, Ease::Linear);
+    return Vibrate(transform, VibrationChannel::LocalScale,
+                   Vibration::Shake(duration, strength, vibrato, randomness, fadeOut), duration);
 }
 
 Tween Tween::PunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato,
@@ -226,11 +225,8 @@ Tween Tween::PunchPosition(Transform* transform, const Vector3& punch, float dur
     if (transform == nullptr) {
         return Refused("PunchPosition");
     }
-    auto waypoints = Vibration::Punch(punch, duration, vibrato, elasticity);
-    return Create(
-        transform,
-        std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalPosition, std::move(waypoints)),
-        duration, Ease::Linear);
+    return Vibrate(transform, VibrationChannel::LocalPosition,
+                   Vibration::Punch(punch, duration, vibrato, elasticity), duration);
 }
 
 Tween Tween::PunchRotation(Transform* transform, const Vector3& punch, float duration, int vibrato,
@@ -238,11 +234,8 @@ Tween Tween::PunchRotation(Transform* transform, const Vector3& punch, float dur
     if (transform == nullptr) {
         return Refused("PunchRotation");
     }
-    auto waypoints = Vibration::Punch(punch, duration, vibrato, elasticity);
-    return Create(
-        transform,
-        std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalRotation, std::move(waypoints)),
-        duration, Ease::Linear);
+    return Vibrate(transform, VibrationChannel::LocalRotation,
+                   Vibration::Punch(punch, duration, vibrato, elasticity), duration);
 }
 
 Tween Tween::PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato,
@@ -250,11 +243,8 @@ Tween Tween::PunchScale(Transform* transform, const Vector3& punch, float durati
     if (transform == nullptr) {
         return Refused("PunchScale");
     }
-    auto waypoints = Vibration::Punch(punch, duration, vibrato, elasticity);
-    return Create(
-        transform,
-        std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalScale, std::move(waypoints)),
-        duration, Ease::Linear);
+    return Vibrate(transform, VibrationChannel::LocalScale,
+                   Vibration::Punch(punch, duration, vibrato, elasticity), duration);
 }
 
 Tween Tween::SetEase(Ease ease) const {

@@ -1,10 +1,10 @@
 #include "Assets/Game/Scripts/CameraRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
 
 #include "Assets/Game/Scripts/CameraLookAt.h"
 #include "Assets/Game/Scripts/CameraStates.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/GameCameraController.h"
 #include "Assets/Game/Scripts/Managers/CameraManager.h"
 #include "Assets/Game/Scripts/SmoothCamera.h"
@@ -36,7 +36,7 @@ void RegisterCameraTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
+    RegisterEngineTypesForGame();
     engine::Register<BaseCameraState>("BaseCameraState")
         .Field("deafultFOV", &BaseCameraState::deafultFOV)
         .Field("changeFOV", &BaseCameraState::changeFOV)

@@ -1,10 +1,6 @@
 #include "Assets/Game/Scripts/CapturablesRegistration.h"
 
-#include "engine/anim/AnimTypes.h"
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
 
 #include "Assets/Game/Scripts/Capturable/CapturableHuman.h"
 #include "Assets/Game/Scripts/Capturable/CapturableItemBase.h"
@@ -13,6 +9,7 @@
 #include "Assets/Game/Scripts/Capturable/Flag.h"
 #include "Assets/Game/Scripts/Capturable/MilitaryItem.h"
 #include "Assets/Game/Scripts/Capturable/StarMedalController.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 
 namespace {
 
@@ -74,10 +71,7 @@ void RegisterCapturableTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterRenderTypes();
+    RegisterEngineTypesForGame();
     RegisterCapturables();
     RegisterCaptureProps();
 }

@@ -1,8 +1,8 @@
 #include "Assets/Game/Scripts/CaptureRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
 
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Humans/CaptureController.h"
 #include "Assets/Game/Scripts/Zone/ZoneController.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
@@ -97,7 +97,7 @@ void RegisterCaptureTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
+    RegisterEngineTypesForGame();
     RegisterZoneParts();
     RegisterZoneController();
     RegisterCaptureController();

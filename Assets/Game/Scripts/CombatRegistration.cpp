@@ -1,14 +1,10 @@
 #include "Assets/Game/Scripts/CombatRegistration.h"
 
-#include "engine/anim/AnimTypes.h"
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UiTypes.h"
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Capturable/HealthCanvas.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Fighting/AmmoBase.h"
 #include "Assets/Game/Scripts/Fighting/BulletScript.h"
 #include "Assets/Game/Scripts/Fighting/HitParticle.h"
@@ -179,11 +175,7 @@ void RegisterCombatTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
-    engine::RegisterTweenSystem();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterUiTypes();
+    RegisterEngineTypesForGame();
     RegisterPooling();
     RegisterHealth();
     RegisterUpgrades();

@@ -1,10 +1,10 @@
 #include "Assets/Game/Scripts/EconomyRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
 
 #include "Assets/Game/Scripts/Capturable/StarMedalMoney.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Managers/CollectableObject.h"
 #include "Assets/Game/Scripts/Managers/MoneyManager.h"
 
@@ -74,7 +74,7 @@ void RegisterEconomyTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
+    RegisterEngineTypesForGame();
     RegisterCombatTypes();
     RegisterMoneyManager();
     RegisterStarMedalMoney();

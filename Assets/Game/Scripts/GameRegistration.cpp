@@ -1,8 +1,6 @@
 #include "Assets/Game/Scripts/GameRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
-#include "engine/tween/Tweens.h"
 
 #include "Assets/Game/Scripts/AttackType.h"
 #include "Assets/Game/Scripts/BoolVariable.h"
@@ -16,6 +14,7 @@
 #include "Assets/Game/Scripts/EconomyRegistration.h"
 #include "Assets/Game/Scripts/EmojiType.h"
 #include "Assets/Game/Scripts/EnemyType.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/EventData.h"
 #include "Assets/Game/Scripts/FloatVariable.h"
 #include "Assets/Game/Scripts/GameEvent.h"
@@ -318,8 +317,7 @@ void RegisterGameTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
-    engine::RegisterTweenSystem();
+    RegisterEngineTypesForGame();
     RegisterEnumerations();
     RegisterEventsAndVariables();
     RegisterManagers();

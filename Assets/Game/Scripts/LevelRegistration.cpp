@@ -1,10 +1,10 @@
 #include "Assets/Game/Scripts/LevelRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
 
 #include "Assets/Game/Scripts/ChooseCompleteButton.h"
 #include "Assets/Game/Scripts/CompleteBaseMarker.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/GamePlayUI.h"
 #include "Assets/Game/Scripts/MainMenuUI.h"
 #include "Assets/Game/Scripts/Managers/Level_Manager/LMGameplay.h"
@@ -58,7 +58,7 @@ void RegisterLevelTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
+    RegisterEngineTypesForGame();
     RegisterScreenRecords();
     using Level_Manager::LevelManager;
     engine::Register<LevelManager>("LevelManager")

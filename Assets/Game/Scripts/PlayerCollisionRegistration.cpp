@@ -1,9 +1,9 @@
 #include "Assets/Game/Scripts/PlayerCollisionRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
 
 #include "Assets/Game/Scripts/EconomyRegistration.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/FeedbackController.h"
 #include "Assets/Game/Scripts/Humans/Player/PlayerManCollision.h"
 #include "Assets/Game/Scripts/NotEnoughCash.h"
@@ -53,7 +53,7 @@ void RegisterPlayerCollisionTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
+    RegisterEngineTypesForGame();
     RegisterSquadTypes();
     RegisterEconomyTypes();
     RegisterPlayerManCollision();

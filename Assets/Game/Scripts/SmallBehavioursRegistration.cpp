@@ -1,15 +1,11 @@
 #include "Assets/Game/Scripts/SmallBehavioursRegistration.h"
 
-#include "engine/anim/AnimTypes.h"
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 
 #include "Assets/Game/Scripts/AlignToGround.h"
 #include "Assets/Game/Scripts/ColorProperty.h"
 #include "Assets/Game/Scripts/Drag.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/ParticlePlayer.h"
 #include "Assets/Game/Scripts/ParticleSpawner.h"
 #include "Assets/Game/Scripts/SkyScript.h"
@@ -21,11 +17,7 @@ void RegisterSmallBehaviourTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
+    RegisterEngineTypesForGame();
 
     engine::Register<AlignToGround>("AlignToGround")
         .Base<engine::Behaviour>()

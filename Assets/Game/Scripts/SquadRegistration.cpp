@@ -1,10 +1,10 @@
 #include "Assets/Game/Scripts/SquadRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
 
 #include "Assets/Game/Scripts/BaseClasses/GroupControllerBase.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Humans/GroupMember.h"
 #include "Assets/Game/Scripts/Humans/MoveControllerBase.h"
 #include "Assets/Game/Scripts/Humans/Player/Commander/PlayerCommanderController.h"
@@ -110,7 +110,7 @@ void RegisterSquadTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
+    RegisterEngineTypesForGame();
     RegisterCombatTypes();
     RegisterCommander();
     RegisterSquad();

@@ -1,14 +1,13 @@
 #include "Assets/Game/Scripts/TerritoryRegistration.h"
 
-#include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/MeshRenderer.h"
 
 #include "Assets/Game/Scripts/Area/CountryState.h"
 #include "Assets/Game/Scripts/Area/MapTile.h"
 #include "Assets/Game/Scripts/Area/MapTileDecorator.h"
 #include "Assets/Game/Scripts/Area/TreeScripts.h"
+#include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Humans/Enemy/EnemyColorController.h"
 #include "Assets/Game/Scripts/Managers/Team.h"
 #include "Assets/Game/Scripts/Managers/TeamInfo.h"
@@ -91,9 +90,7 @@ void RegisterTerritoryTypes() {
         return;
     }
     registered = true;
-    engine::RegisterBaseTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterRenderTypes();
+    RegisterEngineTypesForGame();
     RegisterTeams();
     RegisterMapTiles();
     RegisterEnemyColors();

@@ -1,11 +1,11 @@
 #include "Assets/Game/Scripts/Managers/UpdateGameStateVariable.h"
 
-#include <variant>
+#include "Assets/Game/Scripts/GameStateArgument.h"
 
 namespace Assets::Game::Scripts::Managers {
 
 void UpdateGameStateVariable::OnEventRaisedCallback(const std::vector<engine::Value>& param) {
-    OnEventRaisedCallback(static_cast<GameState>(std::get<int>(param.at(0))));
+    OnEventRaisedCallback(GameStateArgument(param));
 }
 
 void UpdateGameStateVariable::OnEventRaisedCallback(GameState state) {
