@@ -6,6 +6,7 @@
 
 #include "app/GameStateSections.h"
 #include "app/SquadStateSection.h"
+#include "app/TerritoryStateSection.h"
 
 namespace looplegion {
 
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     engine::SceneManager::RegisterScene("GameScene", kGameScene);
     AddGameStateSections();
     AddSquadStateSection();
+    AddTerritoryStateSections();
 }
 
 std::string DefaultScenePath() {

@@ -1,5 +1,6 @@
 #include "app/SquadStateSection.h"
 
+#include <string>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 
+#include "Assets/Game/Scripts/Capturable/CapturableZone.h"
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/HumanState.h"
 #include "Assets/Game/Scripts/Humans/GroupMember.h"
@@ -59,15 +61,31 @@ Json Squad() {
     return {{"size", squad->GetGroupMemberCount()}, {"members", members}};
 }
 
-// Keyed by object name, so a level's targets read as "Dummy1", "Dummy2", ...
+// Keyed by the zone and object name ("Outpost1/Guard2"); a body that left its zone is keyed by its
+// own name, and a repeated key gets a counter so that no target hides another.
+std::string TargetKey(const engine::GameObject& object) {
+    std::string key = object.name();
+    for (const engine::Transform* up = object.transform()->parent(); up != nullptr; up = up->parent()) {
+        if (up->gameObject()->GetComponent<Assets::Game::Scripts::Capturable::CapturableZone>() != nullptr) {
+            return up->gameObject()->name() + "/" + key;
+        }
+    }
+    return key;
+}
+
 Json Targets() {
     const std::int32_t enemyLayer =
         Assets::Game::Scripts::Managers::LayerTagManager::Instance().EnemyLayerIndex();
     Json out = Json::object();
     for (Health* health : engine::FindObjectsOfType<Health>()) {
-        if (health->gameObject()->layer() == enemyLayer) {
-            out[health->gameObject()->name()] = {{"health", health->currentHealth}, {"dead", health->IsDead}};
+        if (health->gameObject()->layer() != enemyLayer) {
+            continue;
         }
+        std::string key = TargetKey(*health->gameObject());
+        for (int repeat = 2; out.contains(key); ++repeat) {
+            key = TargetKey(*health->gameObject()) + " (" + std::to_string(repeat) + ")";
+        }
+        out[key] = {{"health", health->currentHealth}, {"dead", health->IsDead}};
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/IHaptics.h"
 #include "engine/scene/Layers.h"
@@ -216,6 +217,18 @@ TEST_F(PlayerRingTest, TheCommandersBodyClosesTheWholeChain) {
 
     EXPECT_EQ(inSquare->capturedWith, std::vector<TeamType>{TeamType::Player});
     EXPECT_EQ(outsideSquare->capturedWith, std::vector<TeamType>{TeamType::Player});
+}
+
+TEST_F(PlayerRingTest, TouchingASoldiersManPointClosesTheRingWithThatSoldier) {
+    engine::GameObject* point = engine::GameObject::Create("ManPoint");
+    point->SetLayer(Layers().ManPointLayerIndex());
+    point->transform()->SetParent(Body(5)->transform(), false);
+    engine::Collision contact = TouchOf(point);
+    contact.rigidbody = Body(5)->AddComponent<engine::Rigidbody>();
+
+    Body(1)->GetComponent<PlayerManCollision>()->OnCollisionEnter(contact);
+
+    EXPECT_EQ(inSquare->capturedWith, std::vector<TeamType>{TeamType::Player});
 }
 
 TEST_F(PlayerRingTest, TouchesThatCloseNoRingCaptureNothing) {

@@ -1,19 +1,12 @@
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/scenario/GameRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using scenario_tests::RunResult;
 
 // Level 4 of the scene's soldier table keeps 5 soldiers; level 0 of its speed table runs at 5 units/s.
 constexpr int kFiveSoldiersLevel = 4;
@@ -30,44 +23,20 @@ float Distance(const Json& a, const Json& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// The real game, headless, with a bought squad stored in its data folder.
-class SquadScenario : public ::testing::Test {
+// The real game with a bought squad stored in its data folder.
+class SquadScenario : public scenario_tests::GameRun {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("ll_squad_scenario_" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "data");
-        std::ofstream(folder_ / "data" / "prefs.json")
-            << Json{{"PlayerSoldierBuyUpgrade", kFiveSoldiersLevel}};
+        GameRun::SetUp();
+        StorePreferences(Json{{"PlayerSoldierBuyUpgrade", kFiveSoldiersLevel}});
     }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    Json Play(const std::string& script, std::string& output, int& exitCode) const {
-        const fs::path dump = folder_ / "dump.json";
-        const std::string command = std::string(LL_LOOPLEGION_BINARY) + " --headless --seed 7 --data-dir " +
-                                    (folder_ / "data").string() + " --dump " + dump.string() + " --script " +
-                                    LL_SCENARIO_DIR + "/" + script + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        size_t read = 0;
-        while (pipe != nullptr && (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            output.append(buffer.data(), read);
-        }
-        const int status = pipe != nullptr ? pclose(pipe) : -1;
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream stream(dump);
-        return stream ? Json::parse(stream, nullptr, false) : Json();
-    }
-
-    fs::path folder_;
 };
 
-TEST_F(SquadScenario, TheStoredSquadMarchesBehindTheCommanderAndTheDummiesWaitUntouched) {
-    std::string output;
-    int exitCode = -1;
-    const Json dump = Play("SquadMarch.json", output, exitCode);
-    ASSERT_EQ(exitCode, 0) << output;
-    ASSERT_TRUE(dump.is_object()) << output;
+TEST_F(SquadScenario, TheStoredSquadMarchesBehindTheCommanderAndNoGuardIsInRange) {
+    const RunResult run = PlayScript("SquadMarch.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.dump.is_object()) << run.output;
+    const Json& dump = run.dump;
     const Json& squad = dump["squad"];
     ASSERT_TRUE(squad["commander"].is_object()) << dump.dump(2);
 
@@ -87,30 +56,26 @@ TEST_F(SquadScenario, TheStoredSquadMarchesBehindTheCommanderAndTheDummiesWaitUn
         leader = members[i];
     }
 
-    // The training ground holds three dummies at full health: nothing aimed at them.
+    // Nothing was in range: every guard of the level still stands at full health.
     const Json& targets = squad["targets"];
-    ASSERT_EQ(targets.size(), 3u) << targets.dump(2);
-    for (const char* name : {"Dummy1", "Dummy2", "Dummy3"}) {
-        EXPECT_EQ(targets[name]["health"], 100.0) << name;
-        EXPECT_EQ(targets[name]["dead"], false) << name;
+    ASSERT_FALSE(targets.empty()) << dump.dump(2);
+    for (const auto& [name, target] : targets.items()) {
+        EXPECT_EQ(target["health"], 100.0) << name;
+        EXPECT_EQ(target["dead"], false) << name;
     }
 }
 
-} // namespace
-
-namespace {
-
-TEST_F(SquadScenario, ADummySetAsTheCommandersTargetIsShotUntilItDies) {
-    std::string output;
-    int exitCode = -1;
-    const Json dump = Play("SquadFight.json", output, exitCode);
-    ASSERT_EQ(exitCode, 0) << output;
+// Stopped short of the first outpost, the squad has only its nearest guard in range.
+TEST_F(SquadScenario, TheSquadShootsTheGuardInRangeUntilItDiesAndLeavesTheOthers) {
+    const RunResult run = PlayScript("SquadFight.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json& dump = run.dump;
     const Json& targets = dump["squad"]["targets"];
     ASSERT_TRUE(targets.is_object()) << dump.dump(2);
-    EXPECT_EQ(targets["Dummy1"]["dead"], true) << targets.dump(2);
-    EXPECT_EQ(targets["Dummy1"]["health"], 0.0);
-    EXPECT_EQ(targets["Dummy2"]["health"], 100.0) << "only the target is shot";
-    EXPECT_EQ(dump["squad"]["commander"]["target"], "Dummy1");
+    EXPECT_EQ(targets["Outpost1/Guard2"]["dead"], true) << targets.dump(2);
+    EXPECT_EQ(targets["Outpost1/Guard2"]["health"], 0.0);
+    EXPECT_EQ(targets["Outpost1/Guard1"]["health"], 100.0) << "out of range";
+    EXPECT_EQ(targets["Outpost2/Guard1"]["health"], 100.0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
@@ -51,7 +52,10 @@ void PlayerManCollision::CollisionWithManPoints(const engine::Collision& contact
     if (!_groupMember || !_groupMember->AttachedGroup) {
         return;
     }
-    auto* other = contact.gameObject->GetComponent<GroupMember>();
+    // A man point is a collider of the soldier's body, so the member is found on the body's object.
+    engine::GameObject* body =
+        contact.rigidbody != nullptr ? contact.rigidbody->gameObject() : contact.gameObject;
+    auto* other = body->GetComponent<GroupMember>();
     if (other == nullptr) {
         return;
     }
