@@ -7,7 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include "Assets/Game/Scripts/GameCameraController.h"
-#include "Assets/Game/Scripts/Managers/OpponentShowFlags.h"
+#include "Assets/Game/Scripts/Managers/TutorialManager.h"
 #include "Assets/Game/Scripts/SmoothCamera.h"
 
 #include "tests/game/GameFixture.h"
@@ -18,6 +18,7 @@ namespace game_tests {
 namespace {
 
 using Assets::Game::Scripts::Managers::TeamsManager;
+using Assets::Game::Scripts::Managers::TutorialManager;
 
 class TeamsManagerTest : public GameFixture {
 protected:
@@ -104,13 +105,13 @@ TEST_F(TeamsManagerTest, FirstShowingPreviewsTheTerritoryAndASecondRequestChange
     EXPECT_EQ(zone.controller->DottedLine->sharedMaterial(), colors.DottedFloorColorMaterial.get());
     EXPECT_EQ(zone.opponentSoldier->GetComponent<engine::MeshRenderer>()->sharedMaterial(),
               colors.CharacterMaterial.get());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(OpponentShowFlags::kHasSecondOpponentShowedKey), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(TutorialManager::kHasSecondOpponentShowedKey), 0);
 
     Advance(2.3);
     EXPECT_EQ(CameraTarget(), opponentTile->transform());
     Advance(0.2);
     EXPECT_EQ(CameraTarget(), player->transform());
-    EXPECT_TRUE(OpponentShowFlags::HasSecondOpponentShowed());
+    EXPECT_TRUE(TutorialManager::HasSecondOpponentShowed());
 
     // A repaint would show up on this tile; the camera would leave the commander.
     opponentTile->SetColorMaterial(colors.LockedMaterial.get());
@@ -131,7 +132,7 @@ class QuietActivationTest : public TeamsManagerTest, public testing::WithParamIn
 TEST_P(QuietActivationTest, RepaintsWithoutMovingTheCamera) {
     const QuietActivation& when = GetParam();
     if (when.alreadyShown) {
-        OpponentShowFlags::SetSecondOpponentShowed(true);
+        TutorialManager::SetSecondOpponentShowed(true);
     }
     MakeLevel(when.team);
     manager->ActivateTeam(std::string(ToString(when.team)));
@@ -142,14 +143,14 @@ TEST_P(QuietActivationTest, RepaintsWithoutMovingTheCamera) {
     if (when.flagWritten != nullptr) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt(when.flagWritten), 1);
     } else {
-        EXPECT_FALSE(engine::PlayerPrefs::HasKey(OpponentShowFlags::kHasSecondOpponentShowedKey));
-        EXPECT_FALSE(engine::PlayerPrefs::HasKey(OpponentShowFlags::kHasThirdOpponentShowedKey));
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(TutorialManager::kHasSecondOpponentShowedKey));
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(TutorialManager::kHasThirdOpponentShowedKey));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, QuietActivationTest,
                          testing::Values(QuietActivation{TeamType::Opponent2, true,
-                                                         OpponentShowFlags::kHasSecondOpponentShowedKey},
+                                                         TutorialManager::kHasSecondOpponentShowedKey},
                                          QuietActivation{TeamType::Opponent1, false, nullptr}));
 
 TEST_F(TeamsManagerTest, LooksTeamsUpByTypeOrByTheTypesNameAndRefusesUnknownOnes) {

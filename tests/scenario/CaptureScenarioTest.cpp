@@ -46,6 +46,7 @@ TEST_F(CaptureScenario, RingingTheOutpostWrecksItAndItsMedalsComeOut) {
     EXPECT_EQ(before.dump["economy"]["money"], 50);
     EXPECT_EQ(before.dump["economy"]["load"], 0);
     EXPECT_EQ(before.dump["economy"]["capacity"], 10.0);
+    EXPECT_EQ(before.dump["preferences"]["HasTutorialFirstStepCompleted"], 0) << "the tutorial points at it";
 
     const RunResult captured = PlayUntil(19.5);
     ASSERT_EQ(captured.exitCode, 0) << captured.output;
@@ -55,6 +56,9 @@ TEST_F(CaptureScenario, RingingTheOutpostWrecksItAndItsMedalsComeOut) {
     EXPECT_EQ(outpost["owner"], "Opponent1") << "an outpost changes no owner";
     EXPECT_EQ(captured.dump["territory"]["tiles"]["Opponent1Tile1"], "Opponent1");
     EXPECT_EQ(captured.dump["territory"]["zones"]["Outpost2"]["type"], "Normal");
+    EXPECT_EQ(captured.dump["preferences"]["HasTutorialFirstStepCompleted"], 1)
+        << "its capture moves the tutorial on";
+    EXPECT_EQ(captured.dump["preferences"]["HasTutorialSecondStepCompleted"], 0);
     EXPECT_EQ(captured.dump["economy"]["medalsOnGround"], 0) << "medals wait a second before coming out";
     // The outpost's guards left their posts (so no longer belong to it) and fell.
     const Json& targets = captured.dump["squad"]["targets"];

@@ -50,6 +50,7 @@
 #include "Assets/Game/Scripts/TeamType.h"
 #include "Assets/Game/Scripts/TerritoryRegistration.h"
 #include "Assets/Game/Scripts/TimedActivator.h"
+#include "Assets/Game/Scripts/TutorialRegistration.h"
 #include "Assets/Game/Scripts/Utilities/Utility.h"
 #include "Assets/Game/Scripts/Vec2Variable.h"
 #include "Assets/Game/Scripts/Vec3Variable.h"
@@ -334,4 +335,5 @@ void RegisterGameTypes() {
     RegisterSmallBehaviourTypes();
     RegisterCapturableTypes();
     RegisterPlayerCollisionTypes();
+    RegisterTutorialTypes();
 }

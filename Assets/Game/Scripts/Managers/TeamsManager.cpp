@@ -5,7 +5,7 @@
 
 #include "Assets/Game/Scripts/Area/MapTile.h"
 #include "Assets/Game/Scripts/GameCameraController.h"
-#include "Assets/Game/Scripts/Managers/OpponentShowFlags.h"
+#include "Assets/Game/Scripts/Managers/TutorialManager.h"
 #include "Assets/Game/Scripts/Required.h"
 
 namespace Assets::Game::Scripts::Managers {
@@ -114,19 +114,19 @@ void TeamsManager::HandOverStartingTilesToPlayer(TeamType startingOwner) {
 
 bool TeamsManager::IsFirstShowing(const std::string& teamName) {
     if (teamName == kSecondOpponent) {
-        return !OpponentShowFlags::HasSecondOpponentShowed();
+        return !TutorialManager::HasSecondOpponentShowed();
     }
     if (teamName == kThirdOpponent) {
-        return !OpponentShowFlags::HasThirdOpponentShowed();
+        return !TutorialManager::HasThirdOpponentShowed();
     }
     return false;
 }
 
 void TeamsManager::MarkShown(const std::string& teamName) {
     if (teamName == kSecondOpponent) {
-        OpponentShowFlags::SetSecondOpponentShowed(true);
+        TutorialManager::SetSecondOpponentShowed(true);
     } else if (teamName == kThirdOpponent) {
-        OpponentShowFlags::SetThirdOpponentShowed(true);
+        TutorialManager::SetThirdOpponentShowed(true);
     }
 }
 
