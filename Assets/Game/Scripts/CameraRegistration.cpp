@@ -8,6 +8,8 @@
 #include "Assets/Game/Scripts/GameCameraController.h"
 #include "Assets/Game/Scripts/Managers/CameraManager.h"
 #include "Assets/Game/Scripts/SmoothCamera.h"
+#include "Assets/Game/Scripts/StressReceiver.h"
+#include "Assets/Game/Scripts/TraumaInducer.h"
 
 namespace {
 
@@ -90,4 +92,18 @@ void RegisterCameraTypes() {
         .Operation("ActiveRecruitCamera", &CameraManager::ActiveRecruitCamera)
         .Operation("ActiveGamePlayCamera", &CameraManager::ActiveGamePlayCamera)
         .Operation("SwitchCamera", &CameraManager::SwitchCamera);
+    engine::Register<StressReceiver>("StressReceiver")
+        .Base<engine::Behaviour>()
+        .Field("_trauma", &StressReceiver::_trauma)
+        .Field("TraumaExponent", &StressReceiver::TraumaExponent)
+        .Field("MaximumAngularShake", &StressReceiver::MaximumAngularShake)
+        .Field("MaximumTranslationShake", &StressReceiver::MaximumTranslationShake)
+        .Operation("InduceStress", &StressReceiver::InduceStress)
+        .Operation("InvokeWaitForDisable", &StressReceiver::InvokeWaitForDisable);
+    engine::Register<TraumaInducer>("TraumaInducer")
+        .Base<engine::Behaviour>()
+        .Field("Delay", &TraumaInducer::Delay)
+        .Field("MaximumStress", &TraumaInducer::MaximumStress)
+        .Field("Range", &TraumaInducer::Range)
+        .Operation("PlayParticles", &TraumaInducer::PlayParticles);
 }

@@ -36,6 +36,7 @@ void RegisterCapturables() {
         .Operation("DecraseActiveSoldiersHealth", &CapturableZone::DecraseActiveSoldiersHealth)
         .Operation("DrawLinesToOutposts", &CapturableZone::DrawLinesToOutposts)
         .Operation("ActivateAllTeams", &CapturableZone::ActivateAllTeams)
+        .Operation("ActivateCameraShake", &CapturableZone::ActivateCameraShake)
         .Operation("StageCompleteConditions", &CapturableZone::StageCompleteConditions)
         .Operation("ActivateNewTeam", &CapturableZone::ActivateNewTeam);
     engine::Register<CapturableHuman>("CapturableHuman")

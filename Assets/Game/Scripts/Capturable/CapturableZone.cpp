@@ -4,12 +4,14 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
 #include "Assets/Game/Scripts/Managers/TeamInfo.h"
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
+#include "Assets/Game/Scripts/StressReceiver.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
 
 namespace Assets::Game::Scripts::Capturable {
@@ -83,6 +85,18 @@ void CapturableZone::DrawLinesToOutposts(bool calledFromDestroyed) {
 void CapturableZone::ActivateAllTeams() {
     Managers::TeamsManager::Instance->ActivateTeam(std::string(ToString(TeamType::Opponent2)));
     Managers::TeamsManager::Instance->ActivateTeam(std::string(ToString(TeamType::Opponent3)));
+}
+
+void CapturableZone::ActivateCameraShake() {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        throw engine::MissingReferenceError("there is no main camera to shake");
+    }
+    auto* receiver = camera->GetComponent<StressReceiver>();
+    if (receiver == nullptr) {
+        throw engine::MissingReferenceError("the main camera has no StressReceiver");
+    }
+    receiver->SetEnabled(true);
 }
 
 bool CapturableZone::StageCompleteConditions(TeamType /*team*/) const {

@@ -53,6 +53,8 @@ public:
 
     // Opponent2, then Opponent3; needs the teams manager.
     void ActivateAllTeams();
+    // Needs a StressReceiver on the main camera.
+    void ActivateCameraShake();
     bool StageCompleteConditions(TeamType team) const;
     void ActivateNewTeam();
 
