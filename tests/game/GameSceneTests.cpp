@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,8 +17,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 
+#include "Assets/Game/Scripts/Area/MapTile.h"
+#include "Assets/Game/Scripts/Capturable/CapturableZone.h"
+#include "Assets/Game/Scripts/CapturableItemType.h"
 #include "Assets/Game/Scripts/GameRegistration.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
+#include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
 
@@ -146,6 +151,62 @@ TEST_F(GameSceneTest, NextReloadsTheSceneOnTheSecondLevel) {
     Tap("MainMenu/TapArea");
     EXPECT_EQ(At("Canvas", "HUD/Level/Text")->GetComponent<engine::Text>()->text(), "Level :2");
     ExpectNoErrors(log);
+}
+
+} // namespace
+
+namespace {
+
+using Assets::Game::Scripts::Area::MapTile;
+using Assets::Game::Scripts::Capturable::CapturableZone;
+using Assets::Game::Scripts::Managers::TeamsManager;
+
+const MapTile* TileOf(const CapturableZone& zone) {
+    for (const engine::Transform* up = zone.transform(); up != nullptr; up = up->parent()) {
+        if (const auto* tile = up->gameObject()->GetComponent<MapTile>()) {
+            return tile;
+        }
+    }
+    return nullptr;
+}
+
+// Every level is winnable: one last base, a main base of a team that plays from the start, and
+// every tile and zone belongs to exactly one team.
+TEST_F(GameSceneTest, EveryLevelHasOneLastBaseOfAnActiveTeamAndEveryTileOneTeam) {
+    Load();
+    engine::GameObject* levels = engine::GameObject::Find("Levels");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->transform()->childCount(), 3);
+    for (int i = 0; i < levels->transform()->childCount(); ++i) {
+        engine::GameObject* level = levels->transform()->GetChild(i)->gameObject();
+        SCOPED_TRACE(level->name());
+        const auto* teams = level->GetComponent<TeamsManager>();
+        ASSERT_NE(teams, nullptr);
+        std::map<const MapTile*, int> owners;
+        std::map<const MapTile*, bool> activeAtStart;
+        for (const auto& team : teams->TeamsList) {
+            for (const auto& tile : team.MapTiles) {
+                ASSERT_TRUE(tile);
+                ++owners[tile.get()];
+                activeAtStart[tile.get()] = team.IsActive;
+            }
+        }
+        for (const MapTile* tile : level->GetComponentsInChildren<MapTile>(true)) {
+            EXPECT_EQ(owners[tile], 1) << tile->gameObject()->name();
+        }
+        int lastBases = 0;
+        for (const CapturableZone* zone : level->GetComponentsInChildren<CapturableZone>(true)) {
+            const MapTile* tile = TileOf(*zone);
+            ASSERT_NE(tile, nullptr) << zone->gameObject()->name();
+            EXPECT_EQ(owners[tile], 1) << zone->gameObject()->name();
+            if (zone->IsLastBase) {
+                ++lastBases;
+                EXPECT_EQ(zone->Basetype, CapturableItemType::Main);
+                EXPECT_TRUE(activeAtStart[tile]) << "the last base can be reached from the start";
+            }
+        }
+        EXPECT_EQ(lastBases, 1);
+    }
 }
 
 } // namespace
