@@ -1,0 +1,417 @@
+#!/usr/bin/env python3
+"""Writes Loop Legion's territory content: the team materials, the map-tile and zone templates,
+the medals and money objects, and the three levels built from them.
+
+Assets/Game/Materials/{Floor,Inside,Trees}<Team>.json and the medal materials,
+Assets/Game/Prefabs/Territory/{MapTile,Outpost,MainBase}.json, Assets/Game/Prefabs/Economy/*,
+Assets/Game/Prefabs/UI/MoneyImage.json and Assets/Game/Prefabs/Levels/Level{1,2,3}.json. Each
+level keeps the number marker it already has. The output is the same on every run; standard
+library only. Usage: python3 tools/make_territory.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+M = 'Assets/Game/Materials/'
+
+
+def mat(name):
+    return {"asset": M + name + ".json"}
+
+
+def ref(i, comp=None):
+    r = {"ref": i}
+    if comp:
+        r["component"] = comp
+    return r
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w') as f:
+        json.dump(data, f, indent=1)
+        f.write('\n')
+
+
+def material(name, color, **extra):
+    fields = {"color": color}
+    fields.update(extra)
+    write(M + name + '.json', {"type": "Material", "fields": fields})
+
+
+TEAMS = {
+  # floor, inside, tree tint
+  "Player":    ("#86BCE0", "#4E97CB", "#C6E2F7"),
+  "Opponent1": ("#F0AC80", "#E0804A", "#FAD9C4"),
+  "Opponent2": ("#F3D07C", "#EBB53E", "#FBEAC0"),
+  "Opponent3": ("#E2B5CF", "#D58DB5", "#F4DCEA"),
+  "None":      ("#C9CCD1", "#8E939A", "#D9DBDE"),
+}
+for team, (floor, inside, tree) in TEAMS.items():
+    material("Floor" + team, floor)
+    material("Inside" + team, inside)
+    material("Trees" + team, tree)
+for name, color in (("MedalBronze", "#CD7F32"), ("MedalSilver", "#EEF3F8"), ("MedalGold", "#FFC93C"),
+                    ("Rubble", "#7A7D82"), ("LockDark", "#5B5F66"), ("Banknote", "#6BBF59")):
+    material(name, color)
+
+def mr(mesh, materials, shadows=True):
+    return {"type": "MeshRenderer", "fields": {"mesh": mesh, "materials": materials, "castShadows": shadows}}
+def obj(name, pos=None, comps=None, children=None, **kw):
+    o = {"name": name}
+    o.update(kw)
+    if pos is not None: o["position"] = pos
+    if comps: o["components"] = comps
+    if children: o["children"] = children
+    return o
+def circle(r, n=40, y=0.05):
+    return [[round(r*math.cos(2*math.pi*i/n), 3), y, round(r*math.sin(2*math.pi*i/n), 3)] for i in range(n)]
+
+# ---------------------------------------------------------------- map tile
+TILE = 24
+trees = []
+spots = [(-9, -9, "Tree"), (9.5, -8, "PineTree"), (-8.5, 9, "PineTree"), (9, 9.5, "Tree"),
+         (-10, -4.5, "Tree"), (10, 4, "PineTree"), (-4, 10, "Tree"), (4.5, -10, "PineTree")]
+for i, (x, z, mesh) in enumerate(spots):
+    s = 1.6 + 0.25 * (i % 3)
+    trees.append(obj(f"Tree{i+1}", [x, 0, z], [mr(mesh, [mat("TreesNone")]),
+                 {"type": "TreeScripts", "fields": {"_renderer": {"ref": f"tile/Tree{i+1}", "component": "MeshRenderer"}}}],
+                 scale=[s, s, s], rotation=[0, (i * 47) % 360, 0]))
+lock = obj("LockedMarker", [0, 0, 0], None, [
+    obj("Body", [0, 1.0, 0], [mr("Box", [mat("LockDark")])], scale=[1.8, 1.4, 0.6]),
+    obj("Shackle", [0, 1.9, 0], [mr("Ring", [mat("LockDark")])], scale=[1.5, 1, 1.5], rotation=[90, 0, 0]),
+])
+write('Assets/Game/Prefabs/Territory/MapTile.json', {
+  "id": "tile", "name": "MapTile",
+  "components": [{"type": "MapTile", "fields": {
+      "Decorator": {"ref": "tile/Floor", "component": "MapTileDecorator"},
+      "_mapTileCollider": {"ref": "tile/Blocker", "component": "BoxCollider"},
+      "LockedUI": {"ref": "tile/LockedMarker"}}}],
+  "children": [
+    obj("Floor", [0, 0, 0], [mr("Plane", [mat("FloorNone")], False),
+        {"type": "MapTileDecorator", "fields": {"_renderer": {"ref": "tile/Floor", "component": "MeshRenderer"}}}],
+        scale=[TILE, 1, TILE], layer="Ground"),
+    obj("Blocker", [0, 2, 0], [{"type": "BoxCollider", "fields": {"size": [TILE - 0.4, 4, TILE - 0.4]}}]),
+    lock,
+  ] + trees,
+})
+
+# ---------------------------------------------------------------- zones
+def soldier(prefab_team, name, pos, rot):
+    sid = name
+    body = ["Model/Rig/Torso/Body", "Model/Rig/Torso/ArmL/Sleeve", "Model/Rig/Torso/ArmR/Sleeve",
+            "Model/Rig/Torso/Head/Helmet", "Model/Rig/Torso/Head/Brim"]
+    return {"prefab": f"Assets/Game/Prefabs/Characters/Soldier{prefab_team}.json", "id": sid, "name": name,
+            "position": pos, "rotation": [0, rot, 0], "layer": "Enemy" if prefab_team != "Player" else "Player",
+            "components": [
+                {"type": "CapsuleCollider", "fields": {"center": [0, 0.68, 0], "radius": 0.35, "height": 1.36}},
+                {"type": "EnemyColorController", "fields": {
+                    "Renderers": [{"ref": f"{sid}/{p}", "component": "MeshRenderer"} for p in body],
+                    "_dieMaterial": mat("TeamNone")}},
+                {"type": "Health", "fields": {"maxHealth": 100, "deadEvent": [
+                    {"target": {"ref": f"{sid}/Model"}, "component": "PlayerAnimatorController", "method": "SetDieTrigger"},
+                    {"target": {"ref": sid}, "component": "EnemyColorController", "method": "ChangeDieColors"},
+                    {"target": {"ref": sid}, "component": "CapsuleCollider", "method": "SetEnabled", "argument": False}]}}]}
+
+def side(zid, team, radius, props, posts):
+    sname = "PlayerNormalZone" if team == "Player" else "OpponentNormalZone"
+    mats = mat("Team" + ("Player" if team == "Player" else "Opponent1"))
+    base = f"{zid}/Normal/{sname}"
+    kids = []
+    for p in props:
+        kids.append(obj(p[0], p[1], [mr(p[2], [mats])], scale=p[3], rotation=[0, p[4], 0]))
+    kids.append(obj("Flag", [0, 0, 0], [{"type": "Flag"}], [
+        obj("Pole", [0, 1.9, 0], [mr("Cylinder", [mats])], scale=[0.12, 3.8, 0.12]),
+        obj("Cloth", [0.75, 3.3, 0], [mr("Box", [mats])], scale=[1.4, 0.9, 0.06]),
+        obj("Knob", [0, 3.85, 0], [mr("Sphere", [mats])], scale=[0.22, 0.22, 0.22])]))
+    items = []
+    for i, (x, z, rot) in enumerate(posts):
+        sid = f"{zid}{'P' if team == 'Player' else 'O'}Guard{i+1}"
+        s = soldier("Player" if team == "Player" else "Opponent1", sid, [x, 0, z], rot)
+        s["name"] = f"Guard{i+1}"
+        kids.append(s)
+        items.append({"ref": sid})
+    return obj(sname, [0, 0, 0], [{"type": "ZoneEngagementItems", "fields": {
+        "EngagementItems": items, "Flag": {"ref": f"{base}/Flag", "component": "Flag"}}}], kids,
+        **({"active": False} if team == "Player" else {}))
+
+def capture_calls(zid):
+    # the wreck bursts, the fallen side's flag topples and the camera shakes
+    return [{"target": {"ref": zid}, "component": "CaptureParticle", "method": "PlayExplosionParticles"},
+            {"target": {"ref": zid}, "component": "ZoneController", "method": "FallTheFlag"},
+            {"target": {"ref": zid}, "component": "CapturableZone", "method": "ActivateCameraShake"}]
+
+def particles(name, color, count, speed, size, lifetime, gravity, fade_to):
+    return obj(name, [0, 0.5, 0], [{"type": "ParticleSystem", "fields": {
+        "main": {"duration": 0.6, "looping": False, "playOnAwake": False, "startLifetime": lifetime,
+                 "startSpeed": speed, "startSize": size, "startColor": color, "gravityModifier": gravity,
+                 "simulationSpace": "World", "maxParticles": count},
+        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": count}]},
+        "shape": {"shapeType": "Sphere", "radius": 1.0},
+        "colorOverLifetime": {"enabled": True, "gradient": [
+            {"time": 0, "color": "#FFFFFFFF"}, {"time": 0.5, "color": "#FFFFFFDD"}, {"time": 1, "color": fade_to}]}}}])
+
+def burst(radius):
+    return obj("CaptureBurst", [0, 0, 0], None, [
+        particles("Dust", "#B9BCC2", 40, [2.0, 4.5], [0.6, 1.3], [0.8, 1.4], -0.05, "#8E939A00"),
+        particles("Sparks", "#FFC93C", 36, [6.0, 11.0], [0.12, 0.25], [0.4, 0.8], 0.8, "#D55E0000")])
+
+def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
+    zid = "zone"
+    normal = obj("Normal", [0, 0, 0], None, [side(zid, "Player", radius, props, posts),
+                                              side(zid, "Opponent", radius, props, posts)])
+    locked = obj("Locked", [0, 0, 0], [{"type": "ZoneLockedInBase"}],
+                 [obj(p[0], p[1], [mr(p[2], [mat("TeamLocked")])], scale=p[3], rotation=[0, p[4], 0]) for p in props]
+                 + [obj("Padlock", [0, 0, 0], None, [
+                     obj("Body", [0, 3.2, 0], [mr("Box", [mat("LockDark")])], scale=[1.2, 1.0, 0.4]),
+                     obj("Shackle", [0, 3.85, 0], [mr("Ring", [mat("LockDark")])], scale=[1.0, 1, 1.0], rotation=[90, 0, 0])])])
+    destroyed = obj("Destroyed", [0, 0, 0], None, [obj(w[0], w[1], [mr(w[2], [mat("Rubble")])], scale=w[3], rotation=w[4]) for w in wreck],
+                    active=False)
+    rebuild = obj("RebuildArea", [0, 0, 0], None, [
+        obj("Pad", [0, 0.06, 0], [mr("Ring", [mat("PoleWhite")], False)], scale=[radius * 1.2, 1, radius * 1.2]),
+        obj("Hammer", [0, 0.9, 0], [mr("House", [mat("TeamNone")])], scale=[1.4, 1.4, 1.4]),
+        obj("PriceCanvas", [0, 3.0, 0], [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                                                 "anchoredPosition": [0, 0], "sizeDelta": [400, 160]}},
+            {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}},
+            {"type": "ZonePriceCanvas", "fields": {"_priceText": {"ref": f"{zid}/RebuildArea/PriceCanvas/Price", "component": "Text"}}}],
+            [obj("Price", None, [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                                     "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}},
+                {"type": "Text", "fields": {"text": f"${price}", "fontSize": 120, "color": "#FFFFFF", "alignment": "MiddleCenter",
+                                            "bold": True, "outlineColor": "#1D3557", "outlineWidth": 10}}])],
+            scale=[0.01, 0.01, 0.01], rotation=[50, 0, 0])], active=False)
+    return {
+      "id": zid, "name": name, "layer": "Environment",
+      "components": [
+        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": radius, "center": [0, 1, 0]}},
+        {"type": "CapturableZone", "fields": {"Basetype": basetype, "ZoneController": {"ref": zid, "component": "ZoneController"},
+            "OnCaptureEvent": capture_calls(zid)}},
+        {"type": "ZoneEngagementItemsController", "fields": {
+            "PlayerEngagementItems": {"ref": f"{zid}/Normal/PlayerNormalZone", "component": "ZoneEngagementItems"},
+            "OpponentEngagementItems": {"ref": f"{zid}/Normal/OpponentNormalZone", "component": "ZoneEngagementItems"}}},
+        {"type": "ZoneController", "fields": {
+            "RebuildableArea": True, "MedalType": medal, "RewardMedalCount": count, "ReconstructMoneyAmount": price,
+            "ZoneEngagementItemsController": {"ref": zid, "component": "ZoneEngagementItemsController"},
+            "DottedLine": {"ref": f"{zid}/Outline", "component": "LineRenderer"},
+            "Inside": {"ref": f"{zid}/Inside", "component": "MeshRenderer"},
+            "ZoneNormalTransform": {"ref": f"{zid}/Normal"},
+            "ZoneLockedTransform": {"ref": f"{zid}/Locked"},
+            "ZoneDestroyedTransform": {"ref": f"{zid}/Destroyed"},
+            "ZoneLockedInBase": {"ref": f"{zid}/Locked", "component": "ZoneLockedInBase"},
+            "PlayerNormalZone": {"ref": f"{zid}/Normal/PlayerNormalZone"},
+            "OpponentNormalZone": {"ref": f"{zid}/Normal/OpponentNormalZone"},
+            "RebuildArea": {"ref": f"{zid}/RebuildArea"},
+            "CanvasPrice": {"ref": f"{zid}/RebuildArea/PriceCanvas"}}},
+        {"type": "StarMedalController", "fields": {"WaitForMedalSpawn": 1, "RandomOffsetMultiplier": radius * 0.8}},
+        {"type": "CaptureParticle", "fields": {"particlesExplosions": [
+            {"ref": f"{zid}/CaptureBurst/Dust", "component": "ParticleSystem"},
+            {"ref": f"{zid}/CaptureBurst/Sparks", "component": "ParticleSystem"}]}}],
+      "children": [
+        obj("Outline", [0, 0, 0], [{"type": "LineRenderer", "fields": {
+            "positions": circle(radius), "useWorldSpace": False, "loop": True, "startWidth": 0.7, "endWidth": 0.7,
+            "pattern": "Dotted", "patternLength": 1.2, "alignment": "Flat", "materials": [mat("TeamNone")], "castShadows": False}}]),
+        obj("Inside", [0, 0.03, 0], [mr("Disc", [mat("InsideNone")], False)], scale=[radius * 2 - 0.5, 1, radius * 2 - 0.5]),
+        normal, locked, destroyed, rebuild, burst(radius)]}
+
+outpost_props = [("Tent", [-1.4, 0, 0.6], "Tent", [2.2, 2.0, 2.2], 20), ("Crate", [1.5, 0.4, -0.6], "Box", [0.8, 0.8, 0.8], 15)]
+outpost_posts = [(1.6, 1.6, 200), (-1.6, -1.4, 160)]
+outpost_wreck = [("Rubble1", [-1.2, 0.25, 0.5], "Rock", [1.6, 0.7, 1.4], [0, 20, 0]),
+                 ("Rubble2", [1.3, 0.2, -0.4], "Rock", [1.1, 0.5, 1.2], [0, 70, 0]),
+                 ("Canvas", [-0.3, 0.15, 1.4], "Tent", [2.0, 0.6, 2.0], [12, 40, 8]),
+                 ("Pole", [0.4, 0.1, 0.2], "Cylinder", [0.08, 1.6, 0.08], [0, 0, 80])]
+write('Assets/Game/Prefabs/Territory/Outpost.json',
+      zone("Outpost", "Small", 3.5, "Silver", 6, 100, outpost_props, outpost_posts, outpost_wreck))
+base_props = [("Tower", [-2.2, 0, 1.2], "Tower", [2.4, 2.6, 2.4], 0), ("Barracks", [2.0, 0, 1.4], "House", [3.2, 2.6, 2.6], 180),
+              ("Tent", [-1.8, 0, -2.2], "Tent", [2.0, 1.8, 2.0], 30), ("Crate", [2.4, 0.4, -1.8], "Box", [0.8, 0.8, 0.8], 10)]
+base_posts = [(0.0, -2.8, 180), (3.2, -0.6, 120), (-3.2, -0.4, 240), (0.2, 3.2, 0)]
+base_wreck = [("Rubble1", [-2.0, 0.3, 1.0], "Rock", [2.4, 0.9, 2.0], [0, 10, 0]),
+              ("Rubble2", [2.0, 0.3, 1.2], "Rock", [2.6, 0.8, 2.2], [0, 50, 0]),
+              ("Tower", [-2.4, 0.5, -1.6], "Tower", [2.0, 1.2, 2.0], [0, 0, 75]),
+              ("Roof", [1.8, 0.2, -1.8], "Tent", [2.4, 0.6, 2.2], [10, 80, 6])]
+write('Assets/Game/Prefabs/Territory/MainBase.json',
+      zone("MainBase", "Main", 5.0, "Gold", 5, 250, base_props, base_posts, base_wreck))
+
+# ---------------------------------------------------------------- medals and money
+for kind, m in (("Bronze", "MedalBronze"), ("Silver", "MedalSilver"), ("Gold", "MedalGold")):
+    write(f'Assets/Game/Prefabs/Economy/Medal{kind}.json', {
+        "id": "medal", "name": f"Medal{kind}", "layer": "Collectable",
+        "components": [{"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.7, "center": [0, 0.5, 0]}},
+                       {"type": "StarMedalMoney", "fields": {"MedalType": kind}}],
+        "children": [obj("Model", [0, 0, 0], [mr("StarMedal", [mat(m)])], scale=[1.4, 1.4, 1.4], rotation=[0, 0, 0])]})
+write('Assets/Game/Prefabs/Economy/Money.json', {
+    "name": "Money", "components": [mr("Banknote", [mat("Banknote")])], "scale": [0.6, 0.6, 0.6]})
+write('Assets/Game/Prefabs/UI/MoneyImage.json', {
+    "name": "MoneyImage", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                                             "anchoredPosition": [0, 0], "sizeDelta": [96, 96]}},
+        {"type": "Image", "fields": {"color": "#FFC93C", "sprite": "Coin", "raycastTarget": False}}]})
+
+def old_marker(n):
+    old = json.load(open(os.path.join(ROOT, f'Assets/Game/Prefabs/Levels/Level{n}.json')))
+    marker = next(c for c in old["children"] if c["name"] == "Marker")
+    marker["position"] = [-7.5, 0, -6.5]
+    return marker
+
+TILE = 24
+def team_info(team):
+    none = team == "None"
+    return {"TeamName": team, "LockedMaterial": mat("TeamLocked"), "FloorColorMaterial": mat("Floor" + team),
+            "DottedFloorColorMaterial": mat("Team" + team), "InsideFloorColorMaterial": mat("Inside" + team),
+            "TreeBranchesColorMaterial": mat("Trees" + team), "BaseItemMaterial": mat("Team" + team),
+            "CharacterMaterial": mat("Team" + team)}
+
+# (team, column x, row z, zones [(kind, id, local pos)], hidden trees)
+LAYOUT1 = [
+    ("Player", 0, 0, [], ["Tree5", "Tree6"]),
+    ("Player", 0, -24, [], ["Tree7"]),
+    ("Opponent1", 0, 24, [("Outpost", "outpost1", [0, 0, 0])], ["Tree2"]),
+    ("Opponent1", 0, 48, [("Outpost", "outpost2", [3, 0, 1])], ["Tree4", "Tree8"]),
+    ("Opponent1", 0, 72, [("MainBase", "opponent1Base", [0, 0, 0])], ["Tree6"]),
+    ("Opponent2", -24, 0, [], ["Tree1"]),
+    ("Opponent2", -24, 24, [("Outpost", "opponent2Outpost", [-1, 0, 0])], ["Tree3"]),
+    ("Opponent2", -24, 48, [], []),
+    ("Opponent2", -24, 72, [("MainBase", "opponent2Base", [0, 0, 0])], ["Tree7"]),
+    ("Opponent3", 24, 0, [], ["Tree3"]),
+    ("Opponent3", 24, 24, [("Outpost", "opponent3Outpost", [1, 0, 0])], ["Tree1"]),
+    ("Opponent3", 24, 48, [], ["Tree5"]),
+    ("Opponent3", 24, 72, [("MainBase", "opponent3Base", [0, 0, 0])], ["Tree2"]),
+]
+OUTPOSTS1 = {"opponent1Base": ["outpost1", "outpost2"], "opponent2Base": ["opponent2Outpost"],
+               "opponent3Base": ["opponent3Outpost"]}
+def build(n, layout, outposts_of, last_base, ground, WITH_TUTORIAL, medals):
+    world = {}
+    for team, x, z, zones, _ in layout:
+        for kind, zid, p in zones:
+            world[zid] = [x + p[0], 0.06, z + p[2]]
+
+    tiles = []
+    team_tiles = {t: [] for t in ("Player", "Opponent1", "Opponent2", "Opponent3", "None")}
+    count = {}
+    for team, x, z, zones, hidden in layout:
+        count[team] = count.get(team, 0) + 1
+        tid = f"{team[0].lower()}{team[1:]}Tile{count[team]}"
+        team_tiles[team].append(ref(tid, "MapTile"))
+        children = []
+        for kind, zid, p in zones:
+            inst = {"prefab": f"Assets/Game/Prefabs/Territory/{kind}.json", "id": zid,
+                    "name": zid[0].upper() + zid[1:], "position": p}
+            fields = {}
+            if zid == last_base:
+                fields["IsLastBase"] = True
+            if zid in outposts_of:
+                fields["OutPostBases"] = [ref(o, "CapturableZone") for o in outposts_of[zid]]
+                fields["OutPostLines"] = [ref(f"{zid}/OutpostLines/To{o[0].upper()}{o[1:]}", "LineRenderer")
+                                          for o in outposts_of[zid]]
+                inst["children"] = [{"name": "OutpostLines", "children": [
+                    {"name": f"To{o[0].upper()}{o[1:]}", "components": [{"type": "LineRenderer", "fields": {
+                        "positions": [world[zid], world[o]], "useWorldSpace": True, "startWidth": 0.5, "endWidth": 0.5,
+                        "pattern": "Dashed", "patternLength": 1.6, "alignment": "Flat",
+                        "materials": [mat("TeamNone")], "castShadows": False}}]} for o in outposts_of[zid]]}]
+            if zid == "outpost1" and WITH_TUTORIAL:
+                fields["OnCaptureEvent"] = [
+                    {"target": ref(zid), "component": "CaptureParticle", "method": "PlayExplosionParticles"},
+                    {"target": ref(zid), "component": "ZoneController", "method": "FallTheFlag"},
+                    {"target": ref(zid), "component": "CapturableZone", "method": "ActivateCameraShake"},
+                    {"target": ref("tutorial"), "component": "TutorialManager", "method": "StartTutorialSecondPart"}]
+                inst["components"] = [{"type": "OffScreenIndicatorTarget", "enabled": False,
+                                       "fields": {"color": "#FFC93C", "icon": "Flag", "offset": [0, 3, 0]}}]
+                inst.setdefault("children", []).extend([
+                    {"name": "CaptureHint", "active": False, "children": [
+                        {"name": "Ring", "position": [0, 0.08, 0], "scale": [9.5, 1, 9.5], "components": [
+                            {"type": "MeshRenderer", "fields": {"mesh": "Ring", "materials": [mat("MedalGold")], "castShadows": False}}]}]},
+                    {"name": "Arrow", "position": [0, 4.2, 0], "active": False, "components": [
+                        {"type": "ArrowSequence", "fields": {"targetLocalPosition": [0, 5.4, 0]}}], "children": [
+                        {"name": "Model", "rotation": [35, 180, 0], "scale": [3, 3, 3], "components": [
+                            {"type": "MeshRenderer", "fields": {"mesh": "Arrow", "materials": [mat("MedalGold")]}}]}]}])
+            if zid in medals:
+                inst.setdefault("overrides", []).append({"path": "", "component": "ZoneController", "fields": medals[zid]})
+            if fields:
+                inst.setdefault("overrides", []).append({"path": "", "component": "CapturableZone", "fields": fields})
+            children.append(inst)
+        tile = {"prefab": "Assets/Game/Prefabs/Territory/MapTile.json", "id": tid,
+                "name": f"{team}Tile{count[team]}", "position": [x, 0, z],
+                "overrides": [{"path": h, "active": False} for h in hidden]}
+        if children:
+            tile["children"] = children
+        tiles.append(tile)
+
+    teams = [{"IsActive": t in ("Player", "Opponent1", "None"), "TeamInfo": team_info(t), "MapTiles": team_tiles[t]}
+             for t in ("Player", "Opponent1", "Opponent2", "Opponent3", "None")]
+
+    half_w, z_min, z_max = 36, -72, 84
+    walls = []
+    for name, pos, size in (("West", [-half_w - 0.5, 2, 6], [1, 4, 156]), ("East", [half_w + 0.5, 2, 6], [1, 4, 156]),
+                            ("South", [0, 2, z_min - 0.5], [74, 4, 1]), ("North", [0, 2, z_max + 0.5], [74, 4, 1])):
+        walls.append({"name": name, "position": pos, "components": [{"type": "BoxCollider", "fields": {"size": size}}]})
+
+    children = [
+        {"name": "Ground", "layer": "Ground", "position": [0, -0.05, 36], "scale": [200, 1, 200],
+         "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "materials": [mat(ground)], "castShadows": False}}]},
+        {"name": "Bounds", "children": walls},
+        old_marker(n),
+        {"name": "Map", "children": tiles},
+    ]
+    if WITH_TUTORIAL:
+        def spot(name, pos, color):
+            return {"name": name, "position": pos, "components": [
+                {"type": "OffScreenIndicatorTarget", "enabled": False, "fields": {"color": color, "icon": "Coin", "offset": [0, 3, 0]}}],
+                "children": [{"name": "Arrow", "position": [0, 3.2, 0], "active": False, "components": [
+                    {"type": "ArrowSequence", "fields": {"targetLocalPosition": [0, 4.4, 0]}}], "children": [
+                    {"name": "Model", "rotation": [35, 180, 0], "scale": [3, 3, 3], "components": [
+                        {"type": "MeshRenderer", "fields": {"mesh": "Arrow", "materials": [mat("MedalGold")]}}]}]}]}
+        children.append(spot("ConverterSpot", [6.5, 0, -6], "#6BBF59"))
+        children.append(spot("UpgradeSpot", [-6.5, 0, 6], "#4E97CB"))
+        children[-2]["id"] = "converterSpot"; children[-1]["id"] = "upgradeSpot"
+        children.append({"id": "tutorial", "name": "Tutorial", "components": [{"type": "TutorialManager", "fields": {
+            "FirstCapturableBaseIndicator": ref("outpost1", "OffScreenIndicatorTarget"),
+            "FirstCaptureItem": ref("outpost1/CaptureHint"),
+            "ArrowCaptureIndicator": ref("outpost1/Arrow"),
+            "SellingAreaBaseIndicator": ref("converterSpot", "OffScreenIndicatorTarget"),
+            "ArrowSellingIndicator": ref("converterSpot/Arrow"),
+            "UpgradeAreaIndicator": ref("upgradeSpot", "OffScreenIndicatorTarget"),
+            "ArrowUpgradeIndicator": ref("upgradeSpot/Arrow")}}]})
+
+    level = {"name": f"Level{n}", "components": [{"type": "TeamsManager", "fields": {"TeamsList": teams}}], "children": children}
+    write(f'Assets/Game/Prefabs/Levels/Level{n}.json', level)
+
+LAYOUT2 = [
+    ("Player", 0, 0, [], ["Tree6"]),
+    ("Player", 0, -24, [], ["Tree2"]),
+    ("Opponent1", 0, 24, [("Outpost", "outpost1", [0, 0, 0])], ["Tree5"]),
+    ("Opponent1", 24, 24, [("Outpost", "outpost2", [0, 0, 1])], ["Tree3"]),
+    ("Opponent1", 24, 48, [("MainBase", "opponent1Base", [0, 0, 0])], ["Tree7"]),
+    ("Opponent1", 24, 0, [], ["Tree1", "Tree4"]),
+    ("Opponent2", -24, 0, [], ["Tree8"]),
+    ("Opponent2", -24, 24, [("Outpost", "opponent2Outpost", [0, 0, 0])], ["Tree2"]),
+    ("Opponent2", -24, 48, [("MainBase", "opponent2Base", [0, 0, 0])], ["Tree6"]),
+    ("Opponent2", -24, 72, [], ["Tree3"]),
+    ("Opponent3", 0, 48, [("Outpost", "opponent3Outpost", [0, 0, 0])], ["Tree4"]),
+    ("Opponent3", 0, 72, [("MainBase", "opponent3Base", [0, 0, 0])], ["Tree1"]),
+    ("Opponent3", 24, 72, [], ["Tree5"]),
+]
+OUTPOSTS2 = {"opponent1Base": ["outpost1", "outpost2"], "opponent2Base": ["opponent2Outpost"],
+             "opponent3Base": ["opponent3Outpost"]}
+LAYOUT3 = [
+    ("Player", 0, 0, [], ["Tree3"]),
+    ("Player", 0, -24, [], ["Tree8"]),
+    ("Opponent1", -24, 0, [("Outpost", "outpost1", [0, 0, 0])], ["Tree4"]),
+    ("Opponent1", -24, 24, [("Outpost", "outpost2", [0, 0, 0])], ["Tree6"]),
+    ("Opponent1", 0, 24, [("Outpost", "outpost3", [0, 0, 0])], ["Tree1"]),
+    ("Opponent1", -24, 48, [("MainBase", "opponent1Base", [0, 0, 0])], ["Tree2"]),
+    ("Opponent2", 24, 0, [], ["Tree7"]),
+    ("Opponent2", 24, 24, [("Outpost", "opponent2Outpost", [0, 0, 0])], ["Tree5"]),
+    ("Opponent2", 24, 48, [("MainBase", "opponent2Base", [0, 0, 0])], ["Tree3"]),
+    ("Opponent3", 0, 48, [("Outpost", "opponent3Outpost", [0, 0, 0])], ["Tree8"]),
+    ("Opponent3", 0, 72, [], ["Tree4"]),
+    ("Opponent3", -24, 72, [], ["Tree6"]),
+    ("Opponent3", 24, 72, [("MainBase", "opponent3Base", [0, 0, 0])], ["Tree2"]),
+]
+OUTPOSTS3 = {"opponent1Base": ["outpost1", "outpost2", "outpost3"], "opponent2Base": ["opponent2Outpost"],
+             "opponent3Base": ["opponent3Outpost"]}
+bronze = {"MedalType": "Bronze", "RewardMedalCount": 8}
+build(1, LAYOUT1, OUTPOSTS1, "opponent1Base", "GroundGrass", True, {})
+build(2, LAYOUT2, OUTPOSTS2, "opponent1Base", "GroundSand", False, {"outpost1": bronze, "outpost2": bronze})
+build(3, LAYOUT3, OUTPOSTS3, "opponent1Base", "GroundFrost", False, {})
