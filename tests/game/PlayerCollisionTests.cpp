@@ -301,9 +301,15 @@ protected:
 TEST_F(MedalPickUpTest, LabelShowsTheLoadOverTheCapacity) {
     EXPECT_EQ(canvas->_capacityText->text(), "0/10");
     money->GoldMedalCount = 4;
-    carry->Levels[0].CurrentValue = 20.0f;
-    canvas->FetchCapacityText();
-    EXPECT_EQ(canvas->_capacityText->text(), "12/20");
+    struct Case {
+        float capacity;
+        const char* label;
+    };
+    for (const Case c : {Case{20.0f, "12/20"}, Case{12.5f, "12/12.5"}, Case{100000.0f, "12/100000"}}) {
+        carry->Levels[0].CurrentValue = c.capacity;
+        canvas->FetchCapacityText();
+        EXPECT_EQ(canvas->_capacityText->text(), c.label);
+    }
 }
 
 TEST_F(MedalPickUpTest, MedalIsTakenOnlyWithinTheCapacityAndTheLabelSaysWhenFull) {

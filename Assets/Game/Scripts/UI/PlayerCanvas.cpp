@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
@@ -15,10 +16,14 @@ namespace Assets::Game::Scripts::UI {
 
 namespace {
 
-// The shortest text that reads back as the same float: 10 shows as "10", 12.5 as "12.5".
+// The shortest text that reads back as the same float, never in exponent form below 10^7:
+// 10 shows as "10", 12.5 as "12.5", 100000 as "100000".
 std::string FormatFloat(float value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::array<char, 64> buffer{};
+    const bool plain = std::fabs(value) < 1.0e7f;
+    const auto result =
+        plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return {buffer.data(), result.ptr};
 }
 
