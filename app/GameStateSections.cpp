@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/debug/StateDump.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -12,6 +11,8 @@
 #include "Assets/Game/Scripts/Managers/Level_Manager/LevelManager.h"
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
+
+#include "app/DumpValues.h"
 
 namespace looplegion {
 
@@ -36,21 +37,15 @@ constexpr const char* kPreferenceKeys[] = {"CurrentRealLevel",
                                            "PlayerSoldierBuyUpgrade",
                                            "ShowMoneyOnBackInStation"};
 
-Json StateName(GameState state) {
-    const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(typeid(GameState));
-    const std::string* name = info != nullptr ? info->NameOf(static_cast<int>(state)) : nullptr;
-    return name != nullptr ? Json(*name) : Json(static_cast<int>(state));
-}
-
 Json Managers() {
     Json out = Json::object();
     if (GamePlayManager* manager = GamePlayManager::Instance.get()) {
-        out["GamePlayManager"] = {{"gameState", StateName(manager->GameState())},
+        out["GamePlayManager"] = {{"gameState", EnumName(manager->GameState())},
                                   {"money", manager->CurrentMoneyAmount()},
                                   {"conqueredBaseCount", manager->ConqueredBaseCount()}};
     }
     if (Gameplaymanagernew* manager = Gameplaymanagernew::Instance.get()) {
-        out["Gameplaymanagernew"] = {{"gameState", StateName(manager->GameState())}};
+        out["Gameplaymanagernew"] = {{"gameState", EnumName(manager->GameState())}};
     }
     return out;
 }

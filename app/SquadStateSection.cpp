@@ -1,11 +1,9 @@
 #include "app/SquadStateSection.h"
 
 #include <string>
-#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Vector3.h"
 #include "engine/debug/StateDump.h"
 #include "engine/scene/FindObjects.h"
@@ -18,6 +16,8 @@
 #include "Assets/Game/Scripts/Humans/Player/Commander/PlayerCommanderController.h"
 #include "Assets/Game/Scripts/Humans/Player/GroupControllerPlayer.h"
 #include "Assets/Game/Scripts/Managers/LayerTagManager.h"
+
+#include "app/DumpValues.h"
 
 namespace looplegion {
 
@@ -32,12 +32,6 @@ Json Position(const engine::Vector3& position) {
     return Json::array({position.x, position.y, position.z});
 }
 
-Json StateName(HumanState state) {
-    const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(typeid(HumanState));
-    const std::string* name = info != nullptr ? info->NameOf(static_cast<int>(state)) : nullptr;
-    return name != nullptr ? Json(*name) : Json(static_cast<int>(state));
-}
-
 Json Commander() {
     PlayerCommanderController* commander = PlayerCommanderController::Instance.get();
     if (commander == nullptr) {
@@ -45,7 +39,7 @@ Json Commander() {
     }
     Health* target = commander->_target.get();
     return {{"position", Position(commander->transform()->position())},
-            {"state", StateName(commander->HumanState)},
+            {"state", EnumName(commander->HumanState)},
             {"target", target != nullptr ? Json(target->gameObject()->name()) : Json(nullptr)}};
 }
 

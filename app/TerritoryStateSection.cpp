@@ -1,11 +1,9 @@
 #include "app/TerritoryStateSection.h"
 
 #include <string>
-#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/debug/StateDump.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
@@ -18,18 +16,14 @@
 #include "Assets/Game/Scripts/Upgrade/PlayerCarryCapacityUpgrade.h"
 #include "Assets/Game/Scripts/Zone/ZoneController.h"
 
+#include "app/DumpValues.h"
+
 namespace looplegion {
 
 namespace {
 
 using Json = nlohmann::json;
 using namespace Assets::Game::Scripts;
-
-template <typename E> Json EnumName(E value) {
-    const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(typeid(E));
-    const std::string* name = info != nullptr ? info->NameOf(static_cast<int>(value)) : nullptr;
-    return name != nullptr ? Json(*name) : Json(static_cast<int>(value));
-}
 
 // Medals out of their pool and not yet picked up.
 int MedalsOnGround() {
