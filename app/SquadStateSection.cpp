@@ -75,9 +75,10 @@ Json Targets() {
         if (health->gameObject()->layer() != enemyLayer) {
             continue;
         }
-        std::string key = TargetKey(*health->gameObject());
+        const std::string base = TargetKey(*health->gameObject());
+        std::string key = base;
         for (int repeat = 2; out.contains(key); ++repeat) {
-            key = TargetKey(*health->gameObject()) + " (" + std::to_string(repeat) + ")";
+            key = base + " (" + std::to_string(repeat) + ")";
         }
         out[key] = {{"health", health->currentHealth}, {"dead", health->IsDead}};
     }

@@ -99,11 +99,10 @@ write('Assets/Game/Prefabs/Territory/MapTile.json', {
 })
 
 # ---------------------------------------------------------------- zones
-def soldier(prefab_team, name, pos, rot):
-    sid = name
+def soldier(prefab_team, sid, pos, rot):
     body = ["Model/Rig/Torso/Body", "Model/Rig/Torso/ArmL/Sleeve", "Model/Rig/Torso/ArmR/Sleeve",
             "Model/Rig/Torso/Head/Helmet", "Model/Rig/Torso/Head/Brim"]
-    return {"prefab": f"Assets/Game/Prefabs/Characters/Soldier{prefab_team}.json", "id": sid, "name": name,
+    return {"prefab": f"Assets/Game/Prefabs/Characters/Soldier{prefab_team}.json", "id": sid, "name": sid,
             "position": pos, "rotation": [0, rot, 0], "layer": "Enemy" if prefab_team != "Player" else "Player",
             "components": [
                 {"type": "CapsuleCollider", "fields": {"center": [0, 0.68, 0], "radius": 0.35, "height": 1.36}},
@@ -115,7 +114,7 @@ def soldier(prefab_team, name, pos, rot):
                     {"target": {"ref": sid}, "component": "EnemyColorController", "method": "ChangeDieColors"},
                     {"target": {"ref": sid}, "component": "CapsuleCollider", "method": "SetEnabled", "argument": False}]}}]}
 
-def side(zid, team, radius, props, posts):
+def side(zid, team, props, posts):
     sname = "PlayerNormalZone" if team == "Player" else "OpponentNormalZone"
     mats = mat("Team" + ("Player" if team == "Player" else "Opponent1"))
     base = f"{zid}/Normal/{sname}"
@@ -153,15 +152,15 @@ def particles(name, color, count, speed, size, lifetime, gravity, fade_to):
         "colorOverLifetime": {"enabled": True, "gradient": [
             {"time": 0, "color": "#FFFFFFFF"}, {"time": 0.5, "color": "#FFFFFFDD"}, {"time": 1, "color": fade_to}]}}}])
 
-def burst(radius):
+def burst():
     return obj("CaptureBurst", [0, 0, 0], None, [
         particles("Dust", "#B9BCC2", 40, [2.0, 4.5], [0.6, 1.3], [0.8, 1.4], -0.05, "#8E939A00"),
         particles("Sparks", "#FFC93C", 36, [6.0, 11.0], [0.12, 0.25], [0.4, 0.8], 0.8, "#D55E0000")])
 
 def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
     zid = "zone"
-    normal = obj("Normal", [0, 0, 0], None, [side(zid, "Player", radius, props, posts),
-                                              side(zid, "Opponent", radius, props, posts)])
+    normal = obj("Normal", [0, 0, 0], None, [side(zid, "Player", props, posts),
+                                              side(zid, "Opponent", props, posts)])
     locked = obj("Locked", [0, 0, 0], [{"type": "ZoneLockedInBase"}],
                  [obj(p[0], p[1], [mr(p[2], [mat("TeamLocked")])], scale=p[3], rotation=[0, p[4], 0]) for p in props]
                  + [obj("Padlock", [0, 0, 0], None, [
@@ -214,7 +213,7 @@ def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
             "positions": circle(radius), "useWorldSpace": False, "loop": True, "startWidth": 0.7, "endWidth": 0.7,
             "pattern": "Dotted", "patternLength": 1.2, "alignment": "Flat", "materials": [mat("TeamNone")], "castShadows": False}}]),
         obj("Inside", [0, 0.03, 0], [mr("Disc", [mat("InsideNone")], False)], scale=[radius * 2 - 0.5, 1, radius * 2 - 0.5]),
-        normal, locked, destroyed, rebuild, burst(radius)]}
+        normal, locked, destroyed, rebuild, burst()]}
 
 outpost_props = [("Tent", [-1.4, 0, 0.6], "Tent", [2.2, 2.0, 2.2], 20), ("Crate", [1.5, 0.4, -0.6], "Box", [0.8, 0.8, 0.8], 15)]
 outpost_posts = [(1.6, 1.6, 200), (-1.6, -1.4, 160)]
@@ -257,7 +256,6 @@ def old_marker(n):
 
 TILE = 24
 def team_info(team):
-    none = team == "None"
     return {"TeamName": team, "LockedMaterial": mat("TeamLocked"), "FloorColorMaterial": mat("Floor" + team),
             "DottedFloorColorMaterial": mat("Team" + team), "InsideFloorColorMaterial": mat("Inside" + team),
             "TreeBranchesColorMaterial": mat("Trees" + team), "BaseItemMaterial": mat("Team" + team),
@@ -281,7 +279,7 @@ LAYOUT1 = [
 ]
 OUTPOSTS1 = {"opponent1Base": ["outpost1", "outpost2"], "opponent2Base": ["opponent2Outpost"],
                "opponent3Base": ["opponent3Outpost"]}
-def build(n, layout, outposts_of, last_base, ground, WITH_TUTORIAL, medals):
+def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals):
     world = {}
     for team, x, z, zones, _ in layout:
         for kind, zid, p in zones:
@@ -310,7 +308,7 @@ def build(n, layout, outposts_of, last_base, ground, WITH_TUTORIAL, medals):
                         "positions": [world[zid], world[o]], "useWorldSpace": True, "startWidth": 0.5, "endWidth": 0.5,
                         "pattern": "Dashed", "patternLength": 1.6, "alignment": "Flat",
                         "materials": [mat("TeamNone")], "castShadows": False}}]} for o in outposts_of[zid]]}]
-            if zid == "outpost1" and WITH_TUTORIAL:
+            if zid == "outpost1" and with_tutorial:
                 fields["OnCaptureEvent"] = [
                     {"target": ref(zid), "component": "CaptureParticle", "method": "PlayExplosionParticles"},
                     {"target": ref(zid), "component": "ZoneController", "method": "FallTheFlag"},
@@ -354,7 +352,7 @@ def build(n, layout, outposts_of, last_base, ground, WITH_TUTORIAL, medals):
         old_marker(n),
         {"name": "Map", "children": tiles},
     ]
-    if WITH_TUTORIAL:
+    if with_tutorial:
         def spot(name, pos, color):
             return {"name": name, "position": pos, "components": [
                 {"type": "OffScreenIndicatorTarget", "enabled": False, "fields": {"color": color, "icon": "Coin", "offset": [0, 3, 0]}}],

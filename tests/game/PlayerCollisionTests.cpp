@@ -225,6 +225,7 @@ TEST_F(PlayerRingTest, TouchingASoldiersManPointClosesTheRingWithThatSoldier) {
     point->transform()->SetParent(Body(5)->transform(), false);
     engine::Collision contact = TouchOf(point);
     contact.rigidbody = Body(5)->AddComponent<engine::Rigidbody>();
+    contact.transform = Body(5)->transform();
 
     Body(1)->GetComponent<PlayerManCollision>()->OnCollisionEnter(contact);
 

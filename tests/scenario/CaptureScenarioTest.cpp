@@ -22,8 +22,7 @@ protected:
     }
 
     RunResult PlayUntil(double seconds) const {
-        return Play(std::string("--script ") + LL_SCENARIO_DIR + "/CaptureLevel.json --seconds " +
-                    std::to_string(seconds));
+        return PlayScript("CaptureLevel.json", "--seconds " + std::to_string(seconds));
     }
 };
 

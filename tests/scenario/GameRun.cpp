@@ -48,8 +48,8 @@ RunResult GameRun::Play(const std::string& arguments) const {
     return run;
 }
 
-RunResult GameRun::PlayScript(const std::string& script) const {
-    return Play(std::string("--script ") + LL_SCENARIO_DIR + "/" + script);
+RunResult GameRun::PlayScript(const std::string& script, const std::string& arguments) const {
+    return Play(std::string("--script ") + LL_SCENARIO_DIR + "/" + script + " " + arguments);
 }
 
 } // namespace scenario_tests

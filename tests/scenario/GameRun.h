@@ -25,7 +25,8 @@ protected:
     void StorePreferences(const nlohmann::json& preferences) const;
     // `arguments` are added to the command line; the dump is read back when the run wrote one.
     RunResult Play(const std::string& arguments) const;
-    RunResult PlayScript(const std::string& script) const;
+    // A script from the scenario folder, with further arguments if given.
+    RunResult PlayScript(const std::string& script, const std::string& arguments = "") const;
 
     std::filesystem::path folder_;
 };

@@ -22,23 +22,21 @@ void StressReceiver::OnDisable() {
     _trauma = 1.0f;
 }
 
-float StressReceiver::Channel(int row) {
-    return 2.0f * engine::Mathf::PerlinNoise(static_cast<float>(row), engine::Time::time() * kNoiseSpeed) -
-           1.0f;
+engine::Vector3 StressReceiver::Channels(int firstRow) {
+    const auto channel = [](int row) {
+        return 2.0f *
+                   engine::Mathf::PerlinNoise(static_cast<float>(row), engine::Time::time() * kNoiseSpeed) -
+               1.0f;
+    };
+    return {channel(firstRow), channel(firstRow + 1), channel(firstRow + 2)};
 }
 
 void StressReceiver::Update() {
     engine::Transform* self = transform();
     const float shake = std::pow(_trauma, TraumaExponent);
     if (shake > 0.0f) {
-        const engine::Vector3 position =
-            engine::Vector3{MaximumTranslationShake.x * Channel(0), MaximumTranslationShake.y * Channel(1),
-                            MaximumTranslationShake.z * Channel(2)} *
-            shake;
-        const engine::Vector3 rotation =
-            engine::Vector3{MaximumAngularShake.x * Channel(3), MaximumAngularShake.y * Channel(4),
-                            MaximumAngularShake.z * Channel(5)} *
-            shake;
+        const engine::Vector3 position = engine::Vector3::Scale(MaximumTranslationShake, Channels(0)) * shake;
+        const engine::Vector3 rotation = engine::Vector3::Scale(MaximumAngularShake, Channels(3)) * shake;
         self->SetLocalPosition(self->localPosition() + position - _lastPosition);
         self->SetLocalEulerAngles(self->localEulerAngles() + rotation - _lastRotation);
         _lastPosition = position;

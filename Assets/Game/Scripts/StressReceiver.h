@@ -26,6 +26,6 @@ public:
     void Update() override;
 
 private:
-    // One smooth channel in -1 … 1.
-    static float Channel(int row);
+    // Three smooth channels in -1 … 1, from noise rows firstRow … firstRow + 2.
+    static engine::Vector3 Channels(int firstRow);
 };

@@ -30,10 +30,7 @@ engine::Coroutine TraumaInducer::Act() {
     co_await engine::WaitForSeconds{Delay};
     PlayParticles();
     for (StressReceiver* receiver : engine::FindObjectsOfType<StressReceiver>()) {
-        const float distance =
-            engine::Vector3::Distance(receiver->transform()->position(), transform()->position());
-        if (distance <= Range) {
-            receiver->InduceStress(StressAt(distance));
-        }
+        receiver->InduceStress(
+            StressAt(engine::Vector3::Distance(receiver->transform()->position(), transform()->position())));
     }
 }

@@ -12,7 +12,7 @@ public:
     float Range = 45.0f;
 
     void PlayParticles();
-    // The trauma added at `distance` units.
+    // The trauma added at `distance` units; none beyond `Range`.
     float StressAt(float distance) const;
 
     void Start() override;

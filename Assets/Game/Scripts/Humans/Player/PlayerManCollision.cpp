@@ -5,7 +5,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
@@ -53,9 +52,7 @@ void PlayerManCollision::CollisionWithManPoints(const engine::Collision& contact
         return;
     }
     // A man point is a collider of the soldier's body, so the member is found on the body's object.
-    engine::GameObject* body =
-        contact.rigidbody != nullptr ? contact.rigidbody->gameObject() : contact.gameObject;
-    auto* other = body->GetComponent<GroupMember>();
+    auto* other = contact.transform->gameObject()->GetComponent<GroupMember>();
     if (other == nullptr) {
         return;
     }
