@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 
+#include "Assets/Game/Scripts/AreaRegistration.h"
 #include "Assets/Game/Scripts/AttackType.h"
 #include "Assets/Game/Scripts/BoolVariable.h"
 #include "Assets/Game/Scripts/CameraRegistration.h"
@@ -336,4 +337,5 @@ void RegisterGameTypes() {
     RegisterCapturableTypes();
     RegisterPlayerCollisionTypes();
     RegisterTutorialTypes();
+    RegisterAreaTypes();
 }
