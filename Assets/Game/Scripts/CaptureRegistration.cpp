@@ -4,6 +4,7 @@
 
 #include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Humans/CaptureController.h"
+#include "Assets/Game/Scripts/States/RebuildArea/RebuildAreaReferences.h"
 #include "Assets/Game/Scripts/Zone/ZoneController.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItemsController.h"
@@ -48,6 +49,7 @@ void RegisterZoneController() {
         .Field("MedalType", &ZoneController::MedalType)
         .Field("RewardMedalCount", &ZoneController::RewardMedalCount)
         .Field("ReconstructMoneyAmount", &ZoneController::ReconstructMoneyAmount)
+        .Field("RebuildAreaReferences", &ZoneController::RebuildAreaReferences)
         .Field("ZoneEngagementItemsController", &ZoneController::ZoneEngagementItemsController)
         .Field("DottedLine", &ZoneController::DottedLine)
         .Field("Inside", &ZoneController::Inside)

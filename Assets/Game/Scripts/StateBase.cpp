@@ -12,12 +12,22 @@ namespace {
 constexpr const char* kNotImplemented = "Not Implemented In Base";
 }
 
-void StateBase::OnEnter() { throw engine::NotImplementedError(kNotImplemented); }
-void StateBase::Execute() { throw engine::NotImplementedError(kNotImplemented); }
-void StateBase::OnExit() { throw engine::NotImplementedError(kNotImplemented); }
-void StateBase::CheckNextStateConditions() { throw engine::NotImplementedError(kNotImplemented); }
+void StateBase::OnEnter() {
+    throw engine::NotImplementedError(kNotImplemented);
+}
+void StateBase::Execute() {
+    throw engine::NotImplementedError(kNotImplemented);
+}
+void StateBase::OnExit() {
+    throw engine::NotImplementedError(kNotImplemented);
+}
+void StateBase::CheckNextStateConditions() {
+    throw engine::NotImplementedError(kNotImplemented);
+}
 
-void StateBase::Awake() { _stateManager = gameObject()->GetComponent<StateManager>(); }
+void StateBase::Awake() {
+    _stateManager = gameObject()->GetComponent<StateManager>();
+}
 
 StateBase& StateBase::Next(std::size_t index) const {
     if (index >= NextStates.size() || !NextStates[index]) {
@@ -26,4 +36,6 @@ StateBase& StateBase::Next(std::size_t index) const {
     return *NextStates[index];
 }
 
-void StateBase::ChangeState(std::size_t nextIndex) { _stateManager->ChangeState(&Next(nextIndex)); }
+void StateBase::ChangeState(std::size_t nextIndex) {
+    _stateManager->ChangeState(&Next(nextIndex));
+}

@@ -34,10 +34,12 @@ void StateManager::Start() {
     MyStateDict.clear();
     for (const StateStruct& entry : MyStates) {
         if (!entry.Value) {
-            throw std::runtime_error(gameObject()->name() + ": state " + std::to_string(entry.Key) + " is missing");
+            throw std::runtime_error(gameObject()->name() + ": state " + std::to_string(entry.Key) +
+                                     " is missing");
         }
         if (!MyStateDict.emplace(entry.Key, entry.Value).second) {
-            throw std::runtime_error(gameObject()->name() + ": two states of key " + std::to_string(entry.Key));
+            throw std::runtime_error(gameObject()->name() + ": two states of key " +
+                                     std::to_string(entry.Key));
         }
     }
     if (!MyStateDict.contains(kInitialKey)) {

@@ -8,6 +8,7 @@
 
 #include "Assets/Game/Scripts/GamePlayUI.h"
 #include "Assets/Game/Scripts/Managers/LayerTagManager.h"
+#include "Assets/Game/Scripts/Managers/MoneyManager.h"
 #include "Assets/Game/Scripts/TutorialProgress.h"
 
 namespace Assets::Game::Scripts::Managers {
@@ -79,7 +80,12 @@ void GamePlayManager::Update() {
     if (moneyIncrementThreshold <= moneyIncrementTimer) {
         // Time beyond the threshold is dropped on purpose: one tick per threshold reached.
         moneyIncrementTimer = 0.0f;
-        SetCurrentMoneyAmount(moneyAmount + static_cast<float>(moneyIncrementAmount));
+        // Paid into the wallet, so that the money label has one writer and always shows what the
+        // player can spend; this manager only keeps count of what it has paid.
+        moneyAmount = std::clamp(moneyAmount + static_cast<float>(moneyIncrementAmount), 0.0f, kMaxMoneyAmount);
+        if (MoneyManager::Instance) {
+            MoneyManager::Instance->AddMoney(moneyIncrementAmount);
+        }
     }
 }
 

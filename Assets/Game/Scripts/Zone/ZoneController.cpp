@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/tween/Tweens.h"
 
+#include "Assets/Game/Scripts/States/RebuildArea/RebuildAreaReferences.h"
 #include "Assets/Game/Scripts/Zone/IZoneSoldierColors.h"
 
 namespace Assets::Game::Scripts::Zone {
@@ -11,6 +12,13 @@ void ZoneController::Awake() {
     _collider = GetComponent<engine::Collider>();
     _capturableZone = GetComponent<Capturable::ICapturableZone>();
     _starMedalController = GetComponent<IZoneMedalSpawner>();
+}
+
+void ZoneController::Start() {
+    if (RebuildAreaReferences) {
+        RebuildAreaReferences->SetBasePrice(static_cast<float>(ReconstructMoneyAmount));
+        RebuildAreaReferences->SetStartPrice(ReconstructMoneyAmount);
+    }
 }
 
 void ZoneController::OnDestroy() {

@@ -19,6 +19,10 @@
 #include "Assets/Game/Scripts/Zone/ZoneLockedInBase.h"
 #include "Assets/Game/Scripts/ZoneType.h"
 
+namespace Assets::Game::Scripts::States::RebuildArea {
+class RebuildAreaReferences;
+}
+
 namespace Assets::Game::Scripts::Zone {
 
 // A zone's shape (normal, locked, destroyed), its floor paint and its owner's base items. Sits on
@@ -31,6 +35,7 @@ public:
     ::MedalType MedalType = ::MedalType::Bronze;
     std::int32_t RewardMedalCount = 0;
     std::int32_t ReconstructMoneyAmount = 0;
+    engine::Ref<States::RebuildArea::RebuildAreaReferences> RebuildAreaReferences;
     engine::Ref<Zone::ZoneEngagementItemsController> ZoneEngagementItemsController;
     engine::Ref<engine::Renderer> DottedLine;
     engine::Ref<engine::Renderer> Inside;
@@ -49,6 +54,8 @@ public:
     engine::Ref<IZoneMedalSpawner> _starMedalController;
 
     void Awake() override;
+    // Prices the rebuild area from ReconstructMoneyAmount.
+    void Start() override;
     void OnDestroy() override;
 
     ZoneType GetCurrentZoneType() const { return _currentZoneType; }

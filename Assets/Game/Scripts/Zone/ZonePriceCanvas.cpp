@@ -1,12 +1,11 @@
 #include "Assets/Game/Scripts/Zone/ZonePriceCanvas.h"
 
-#include <cmath>
-#include <string>
+#include "Assets/Game/Scripts/FormatMoney.h"
 
 namespace Assets::Game::Scripts::Zone {
 
 void ZonePriceCanvas::SetPriceText(float value) {
-    _priceText->SetText("$" + std::to_string(std::llround(value)));
+    _priceText->SetText(FormatPrice(value));
 }
 
 } // namespace Assets::Game::Scripts::Zone
