@@ -41,7 +41,7 @@ Json Managers() {
     Json out = Json::object();
     if (GamePlayManager* manager = GamePlayManager::Instance.get()) {
         out["GamePlayManager"] = {{"gameState", EnumName(manager->GameState())},
-                                  {"money", manager->CurrentMoneyAmount()},
+                                  {"passiveIncome", manager->CurrentMoneyAmount()},
                                   {"conqueredBaseCount", manager->ConqueredBaseCount()}};
     }
     if (Gameplaymanagernew* manager = Gameplaymanagernew::Instance.get()) {

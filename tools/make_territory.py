@@ -12,6 +12,8 @@ import json
 import math
 import os
 
+import territory_areas
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 M = 'Assets/Game/Materials/'
 
@@ -159,6 +161,7 @@ def burst():
 
 def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
     zid = "zone"
+    rebuild_components, rebuild_volume = territory_areas.rebuild_machine(zid, radius, 5)
     normal = obj("Normal", [0, 0, 0], None, [side(zid, "Player", props, posts),
                                               side(zid, "Opponent", props, posts)])
     locked = obj("Locked", [0, 0, 0], [{"type": "ZoneLockedInBase"}],
@@ -181,7 +184,8 @@ def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
                                                      "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}},
                 {"type": "Text", "fields": {"text": f"${price}", "fontSize": 120, "color": "#FFFFFF", "alignment": "MiddleCenter",
                                             "bold": True, "outlineColor": "#1D3557", "outlineWidth": 10}}])],
-            scale=[0.01, 0.01, 0.01], rotation=[50, 0, 0])], active=False)
+            scale=[0.01, 0.01, 0.01], rotation=[50, 0, 0]), rebuild_volume], active=False)
+    rebuild["components"] = rebuild_components
     return {
       "id": zid, "name": name, "layer": "Environment",
       "components": [
@@ -203,6 +207,7 @@ def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
             "PlayerNormalZone": {"ref": f"{zid}/Normal/PlayerNormalZone"},
             "OpponentNormalZone": {"ref": f"{zid}/Normal/OpponentNormalZone"},
             "RebuildArea": {"ref": f"{zid}/RebuildArea"},
+            "RebuildAreaReferences": {"ref": f"{zid}/RebuildArea", "component": "RebuildAreaReferences"},
             "CanvasPrice": {"ref": f"{zid}/RebuildArea/PriceCanvas"}}},
         {"type": "StarMedalController", "fields": {"WaitForMedalSpawn": 1, "RandomOffsetMultiplier": radius * 0.8}},
         {"type": "CaptureParticle", "fields": {"particlesExplosions": [
@@ -222,7 +227,7 @@ outpost_wreck = [("Rubble1", [-1.2, 0.25, 0.5], "Rock", [1.6, 0.7, 1.4], [0, 20,
                  ("Canvas", [-0.3, 0.15, 1.4], "Tent", [2.0, 0.6, 2.0], [12, 40, 8]),
                  ("Pole", [0.4, 0.1, 0.2], "Cylinder", [0.08, 1.6, 0.08], [0, 0, 80])]
 write('Assets/Game/Prefabs/Territory/Outpost.json',
-      zone("Outpost", "Small", 3.5, "Silver", 6, 100, outpost_props, outpost_posts, outpost_wreck))
+      zone("Outpost", "Small", 3.5, "Silver", 6, 60, outpost_props, outpost_posts, outpost_wreck))
 base_props = [("Tower", [-2.2, 0, 1.2], "Tower", [2.4, 2.6, 2.4], 0), ("Barracks", [2.0, 0, 1.4], "House", [3.2, 2.6, 2.6], 180),
               ("Tent", [-1.8, 0, -2.2], "Tent", [2.0, 1.8, 2.0], 30), ("Crate", [2.4, 0.4, -1.8], "Box", [0.8, 0.8, 0.8], 10)]
 base_posts = [(0.0, -2.8, 180), (3.2, -0.6, 120), (-3.2, -0.4, 240), (0.2, 3.2, 0)]
@@ -231,7 +236,7 @@ base_wreck = [("Rubble1", [-2.0, 0.3, 1.0], "Rock", [2.4, 0.9, 2.0], [0, 10, 0])
               ("Tower", [-2.4, 0.5, -1.6], "Tower", [2.0, 1.2, 2.0], [0, 0, 75]),
               ("Roof", [1.8, 0.2, -1.8], "Tent", [2.4, 0.6, 2.2], [10, 80, 6])]
 write('Assets/Game/Prefabs/Territory/MainBase.json',
-      zone("MainBase", "Main", 5.0, "Gold", 5, 250, base_props, base_posts, base_wreck))
+      zone("MainBase", "Main", 5.0, "Gold", 5, 150, base_props, base_posts, base_wreck))
 
 # ---------------------------------------------------------------- medals and money
 for kind, m in (("Bronze", "MedalBronze"), ("Silver", "MedalSilver"), ("Gold", "MedalGold")):
@@ -251,10 +256,16 @@ write('Assets/Game/Prefabs/UI/MoneyImage.json', {
 def old_marker(n):
     old = json.load(open(os.path.join(ROOT, f'Assets/Game/Prefabs/Levels/Level{n}.json')))
     marker = next(c for c in old["children"] if c["name"] == "Marker")
-    marker["position"] = [-7.5, 0, -6.5]
+    marker["position"] = [-9.5, 0, 2]
     return marker
 
 TILE = 24
+# The build areas on the start tile, in front of the commander's start as the camera sees it.
+RECRUIT_AT, CONVERTER_AT, UPGRADE_AT = [-6, 0, -6], [6, 0, -6], [0, 0, -10]
+write('Assets/Game/Prefabs/Areas/RecruitArea.json', territory_areas.recruit_area(5, 5))
+write('Assets/Game/Prefabs/Areas/RecruitFeedback.json', territory_areas.recruit_feedback())
+write('Assets/Game/Prefabs/Areas/ConverterArea.json', territory_areas.converter_area())
+
 def team_info(team):
     return {"TeamName": team, "LockedMaterial": mat("TeamLocked"), "FloorColorMaterial": mat("Floor" + team),
             "DottedFloorColorMaterial": mat("Team" + team), "InsideFloorColorMaterial": mat("Inside" + team),
@@ -279,7 +290,7 @@ LAYOUT1 = [
 ]
 OUTPOSTS1 = {"opponent1Base": ["outpost1", "outpost2"], "opponent2Base": ["opponent2Outpost"],
                "opponent3Base": ["opponent3Outpost"]}
-def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals):
+def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, soldier_price):
     world = {}
     for team, x, z, zones, _ in layout:
         for kind, zid, p in zones:
@@ -289,6 +300,8 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals):
     team_tiles = {t: [] for t in ("Player", "Opponent1", "Opponent2", "Opponent3", "None")}
     count = {}
     for team, x, z, zones, hidden in layout:
+        if (x, z) == (0, 0):
+            hidden = sorted(set(hidden) | {"Tree1", "Tree2", "Tree5"})
         count[team] = count.get(team, 0) + 1
         tid = f"{team[0].lower()}{team[1:]}Tile{count[team]}"
         team_tiles[team].append(ref(tid, "MapTile"))
@@ -351,6 +364,11 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals):
         {"name": "Bounds", "children": walls},
         old_marker(n),
         {"name": "Map", "children": tiles},
+        {"prefab": "Assets/Game/Prefabs/Areas/RecruitArea.json", "id": "recruitArea", "name": "RecruitArea",
+         "position": RECRUIT_AT, "overrides": [{"path": "", "component": "RecruitAreaReferences",
+                                                "fields": {"StartPrice": soldier_price}}]},
+        {"prefab": "Assets/Game/Prefabs/Areas/ConverterArea.json", "id": "converterArea", "name": "ConverterArea",
+         "position": CONVERTER_AT},
     ]
     if with_tutorial:
         def spot(name, pos, color):
@@ -360,8 +378,8 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals):
                     {"type": "ArrowSequence", "fields": {"targetLocalPosition": [0, 4.4, 0]}}], "children": [
                     {"name": "Model", "rotation": [35, 180, 0], "scale": [3, 3, 3], "components": [
                         {"type": "MeshRenderer", "fields": {"mesh": "Arrow", "materials": [mat("MedalGold")]}}]}]}]}
-        children.append(spot("ConverterSpot", [6.5, 0, -6], "#6BBF59"))
-        children.append(spot("UpgradeSpot", [-6.5, 0, 6], "#4E97CB"))
+        children.append(spot("ConverterSpot", CONVERTER_AT, "#6BBF59"))
+        children.append(spot("UpgradeSpot", UPGRADE_AT, "#4E97CB"))
         children[-2]["id"] = "converterSpot"; children[-1]["id"] = "upgradeSpot"
         children.append({"id": "tutorial", "name": "Tutorial", "components": [{"type": "TutorialManager", "fields": {
             "FirstCapturableBaseIndicator": ref("outpost1", "OffScreenIndicatorTarget"),
@@ -410,6 +428,6 @@ LAYOUT3 = [
 OUTPOSTS3 = {"opponent1Base": ["outpost1", "outpost2", "outpost3"], "opponent2Base": ["opponent2Outpost"],
              "opponent3Base": ["opponent3Outpost"]}
 bronze = {"MedalType": "Bronze", "RewardMedalCount": 8}
-build(1, LAYOUT1, OUTPOSTS1, "opponent1Base", "GroundGrass", True, {})
-build(2, LAYOUT2, OUTPOSTS2, "opponent1Base", "GroundSand", False, {"outpost1": bronze, "outpost2": bronze})
-build(3, LAYOUT3, OUTPOSTS3, "opponent1Base", "GroundFrost", False, {})
+build(1, LAYOUT1, OUTPOSTS1, "opponent1Base", "GroundGrass", True, {}, 5)
+build(2, LAYOUT2, OUTPOSTS2, "opponent1Base", "GroundSand", False, {"outpost1": bronze, "outpost2": bronze}, 8)
+build(3, LAYOUT3, OUTPOSTS3, "opponent1Base", "GroundFrost", False, {}, 10)

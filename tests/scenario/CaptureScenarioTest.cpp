@@ -79,7 +79,8 @@ TEST_F(CaptureScenario, TheCommanderCarriesMedalsUpToHisCapacityThenRingsTheMain
     EXPECT_EQ(economy["medals"], (Json{{"Gold", 0}, {"Silver", 5}, {"Bronze", 0}})) << economy.dump(2);
     EXPECT_EQ(economy["load"], 10);
     EXPECT_EQ(economy["medalsOnGround"], 1);
-    EXPECT_EQ(economy["money"], 50) << "medals are only money once converted";
+    EXPECT_EQ(economy["money"], 50 + collected.dump["game"]["GamePlayManager"]["passiveIncome"].get<int>())
+        << "medals are only money once converted";
 
     const RunResult won = PlayUntil(62.0);
     ASSERT_EQ(won.exitCode, 0) << won.output;

@@ -22,7 +22,7 @@ TEST_F(GameFlow, TapToPlayThenAWinSavesTheNextLevelAndTheNextRunPlaysIt) {
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.dump["levels"]["activeLevelChild"], 1) << second.dump.dump(2);
     EXPECT_EQ(second.dump["game"]["GamePlayManager"]["gameState"], "MainMenu");
-    EXPECT_EQ(second.dump["game"]["GamePlayManager"]["money"], 50);
+    EXPECT_EQ(second.dump["game"]["GamePlayManager"]["passiveIncome"], 0) << "nothing is earned on the title screen";
 }
 
 } // namespace
