@@ -58,13 +58,13 @@ def _ground_bar(name, radius, color):
             "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0}}]}]}
 
 
-def _price_canvas(name, text, height, icon=None):
+def _price_canvas(name, text, height, icon=None, depth=0):
     children = [_label("Price", text, 120)]
     if icon:
         children.append({"name": "Icon", "components": [_rect((150, 150), (0, 150)), {"type": "Image", "fields": {
             "color": "#FFFFFF", "sprite": icon, "raycastTarget": False, "shadowColor": "#00000066",
             "shadowOffset": [0, -6]}}]})
-    return {"name": name, "position": [0, height, 0], "rotation": [50, 0, 0], "scale": [0.01, 0.01, 0.01], "components": [
+    return {"name": name, "position": [0, height, depth], "rotation": [50, 0, 0], "scale": [0.01, 0.01, 0.01], "components": [
         _rect((600, 420)), {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}], "children": children}
 
 
@@ -95,10 +95,10 @@ def recruit_area(price, per_timer):
                 {"name": "Pole", "position": [0, 1.9, 0], "scale": [0.1, 3.8, 0.1], "components": [_mr("Cylinder", "PoleWhite", True)]},
                 {"name": "Cloth", "position": [0.6, 3.3, 0], "scale": [1.1, 0.7, 0.05], "components": [_mr("Box", "TeamPlayer", True)]}]},
             {"name": "SpawnPoint", "position": [0, 0, 2.0]},
-            {"name": "Indicator", "position": [0, 6.2, 3.4], "components": [{"type": "RecruitSoldiersIndicator"}], "children": [
+            {"name": "Indicator", "position": [0, 8.6, 3.4], "components": [{"type": "RecruitSoldiersIndicator"}], "children": [
                 {"name": "Model", "rotation": [35, 180, 0], "scale": [2.2, 2.2, 2.2], "components": [_mr("Arrow", "MedalGold", True)]}]},
             _ground_bar("Bar", radius, "#FFC93C"),
-            _price_canvas("PriceCanvas", f"${price}", 4.6, "Soldier"),
+            _price_canvas("PriceCanvas", f"${price}", 5.4, "Soldier", 3.4),
             _volume(radius, "RecruitAreaTrigger", {"recruitOnHoldState": _ref("area", "RecruitOnHoldState"),
                                                    "recruitBuyingState": _ref("area", "RecruitBuyingState")}),
         ]}
@@ -131,9 +131,9 @@ def converter_area():
             {"name": "Rim", "position": [0, 0.07, 0], "scale": [radius * 2.1, 1, radius * 2.1], "components": [_mr("Ring", "PoleWhite")]},
             {"name": "Bank", "position": [0, 0, 3.6], "rotation": [0, 180, 0], "scale": [2.6, 2.4, 2.2],
              "components": [_mr("House", "PoleWhite", True)]},
-            {"name": "Coin", "position": [0, 4.4, 3.6], "rotation": [90, 0, 0], "scale": [1.8, 1.8, 1.8],
+            {"name": "Coin", "position": [0, 8.4, 3.6], "rotation": [90, 0, 0], "scale": [1.8, 1.8, 1.8],
              "components": [_mr("Coin", "MedalGold", True), {"type": "ObjectRotator", "fields": {"_axis": "Z", "Speed": 90}}]},
-            _price_canvas("Label", "SELL", 3.2, "Star"),
+            _price_canvas("Label", "SELL", 5.6, "Star", 3.6),
             _volume(radius, "ConverterAreaTrigger", {"converterAreaOnHoldState": _ref("area", "ConverterAreaOnHoldState"),
                                                      "converterAreaConvertingState": _ref("area", "ConverterAreaConvertingState")}),
         ]}
