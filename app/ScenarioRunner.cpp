@@ -16,6 +16,11 @@ namespace looplegion {
 namespace {
 // Tolerance for comparing step times with the frame clock, which adds up frame by frame.
 constexpr double kTimeSlack = 1e-6;
+// A route point counts as reached this close (world units); about a stride at full speed.
+constexpr float kRouteReach = 0.6f;
+// The tags of the steered character and of the rig whose heading the stick follows.
+constexpr const char* kSteeredTag = "Player";
+constexpr const char* kRigTag = "CameraParent";
 
 template <class T> bool ReadAs(const nlohmann::json& json, engine::Value& out, engine::LoadContext& context) {
     T value{};
@@ -78,6 +83,9 @@ bool ScenarioRunner::Advance(double now) {
             return false;
         }
     }
+    if (!failed() && !route_.empty()) {
+        Steer();
+    }
     return !failed();
 }
 
@@ -91,7 +99,15 @@ bool ScenarioRunner::Run(const ScriptStep& step) {
     case ScriptStep::Action::None:
         return true;
     case ScriptStep::Action::Joystick:
+        route_.clear();
         engine::Input::SetScriptedAxes(step.joystick);
+        return true;
+    case ScriptStep::Action::Route:
+        if (engine::GameObject::FindWithTag(kSteeredTag) == nullptr ||
+            engine::GameObject::FindWithTag(kRigTag) == nullptr) {
+            return Fail(step, "route", std::string("needs objects tagged ") + kSteeredTag + " and " + kRigTag);
+        }
+        route_ = step.route;
         return true;
     case ScriptStep::Action::TimeScale:
         engine::Time::SetTimeScale(step.timeScale);
@@ -112,6 +128,37 @@ bool ScenarioRunner::Run(const ScriptStep& step) {
         return Call(step);
     }
     return true;
+}
+
+void ScenarioRunner::Steer() {
+    const engine::GameObject* body = engine::GameObject::FindWithTag(kSteeredTag);
+    const engine::GameObject* rig = engine::GameObject::FindWithTag(kRigTag);
+    if (body == nullptr || rig == nullptr) {
+        route_.clear();
+        engine::Input::SetScriptedAxes(std::nullopt);
+        return;
+    }
+    const engine::Vector3 at = body->transform()->position();
+    engine::Vector2 toward;
+    while (!route_.empty()) {
+        toward = engine::Vector2(route_.front().x - at.x, route_.front().y - at.z);
+        if (toward.magnitude() > kRouteReach) {
+            break;
+        }
+        route_.erase(route_.begin());
+    }
+    if (route_.empty()) {
+        engine::Input::SetScriptedAxes(std::nullopt);
+        return;
+    }
+    engine::Vector3 forward = rig->transform()->forward();
+    forward.y = 0.0f;
+    forward = forward.normalized();
+    const engine::Vector2 heading = toward.normalized();
+    // Right of forward in a left-handed, y-up world.
+    const float right = heading.x * forward.z - heading.y * forward.x;
+    const float ahead = heading.x * forward.x + heading.y * forward.z;
+    engine::Input::SetScriptedAxes(engine::Vector2(right, ahead));
 }
 
 bool ScenarioRunner::Call(const ScriptStep& step) {

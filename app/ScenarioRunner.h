@@ -24,9 +24,12 @@ private:
     bool Run(const ScriptStep& step);
     bool Fail(const ScriptStep& step, const std::string& field, const std::string& message);
     bool Call(const ScriptStep& step);
+    // Holds the stick towards the route's next point, camera-relative as a player would.
+    void Steer();
 
     ScenarioScript script_;
     size_t next_ = 0;
+    std::vector<engine::Vector2> route_; // what is left of the route being steered
     std::string error_;
 };
 

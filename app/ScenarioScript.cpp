@@ -1,5 +1,6 @@
 #include "app/ScenarioScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -58,6 +59,21 @@ std::optional<engine::Vector2> Axes(const Json& value, const std::string& label,
     return axes;
 }
 
+std::vector<engine::Vector2> Route(const Json& value, const std::string& label, size_t index) {
+    const auto point = [](const Json& p) {
+        return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number() &&
+               std::isfinite(p[0].get<double>()) && std::isfinite(p[1].get<double>());
+    };
+    if (!value.is_array() || value.empty() || !std::all_of(value.begin(), value.end(), point)) {
+        Fail(label, index, "route", "expected a list of ground points [x, z], got " + engine::DescribeJson(value));
+    }
+    std::vector<engine::Vector2> route;
+    for (const Json& p : value) {
+        route.emplace_back(p[0].get<float>(), p[1].get<float>());
+    }
+    return route;
+}
+
 ScriptCall Call(const Json& value, const std::string& label, size_t index) {
     if (!value.is_object()) {
         Fail(label, index, "call",
@@ -84,11 +100,11 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
     if (!value.is_object()) {
         Fail(label, index, "", "expected an object, got " + engine::DescribeJson(value));
     }
-    static const std::set<std::string> known = {"at", "wait", "joystick", "tap", "call", "timeScale"};
+    static const std::set<std::string> known = {"at", "wait", "joystick", "tap", "call", "timeScale", "route"};
     std::vector<std::string> actions;
     for (const auto& [key, item] : value.items()) {
         if (!known.contains(key)) {
-            Fail(label, index, key, "unknown field (known: at, wait, joystick, tap, call, timeScale)");
+            Fail(label, index, key, "unknown field (known: at, wait, joystick, tap, call, timeScale, route)");
         }
         if (key != "at" && key != "wait") {
             actions.push_back(key);
@@ -133,6 +149,9 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
     } else if (action == "call") {
         step.action = ScriptStep::Action::Call;
         step.call = Call(argument, label, index);
+    } else if (action == "route") {
+        step.action = ScriptStep::Action::Route;
+        step.route = Route(argument, label, index);
     } else {
         step.action = ScriptStep::Action::TimeScale;
         step.timeScale = static_cast<float>(Seconds(argument, label, index, "timeScale"));

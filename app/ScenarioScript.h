@@ -21,7 +21,7 @@ struct ScriptCall {
 
 // One timed step of a scenario script.
 struct ScriptStep {
-    enum class Action { None, Joystick, Tap, Call, TimeScale };
+    enum class Action { None, Joystick, Tap, Call, TimeScale, Route };
 
     size_t index = 0;  // position in the file's list, from 0
     double time = 0.0; // seconds of unscaled time since the run started
@@ -30,12 +30,15 @@ struct ScriptStep {
     std::string tap;                         // object path of the UI element
     ScriptCall call;
     float timeScale = 1.0f;
+    std::vector<engine::Vector2> route; // ground points (x, z) to steer through, in order
 };
 
 // Scripted input for a run, from JSON: a list of steps (or {"steps": [...]}), each with a time
 // ("at": seconds from the start, or "wait": seconds after the previous step) and at most one
 // action: "joystick": [x, y] or null, "tap": "Canvas/Panel/Button", "call": {"object", "component",
-// "method", "argument"}, "timeScale": s. A step without an action only marks a time to run to.
+// "method", "argument"}, "timeScale": s, "route": [[x, z], ...] (hold the stick towards each ground
+// point in turn, the way a player steers by eye, and let go at the last). A step without an action
+// only marks a time to run to.
 class ScenarioScript {
 public:
     // Reads and checks a script; on failure `error` names the file, the step and the field.
