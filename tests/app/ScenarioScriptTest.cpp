@@ -23,12 +23,13 @@ TEST(ScenarioScriptTest, ReadsTimedStepsWithWaitsRelativeToThePreviousStep) {
         {"wait": 1, "call": {"object": "Managers/Gameplay", "component": "Gameplaymanagernew",
                              "method": "StageComplete", "argument": 2}},
         {"at": 4, "timeScale": 0},
-        {"wait": 2.5}
+        {"wait": 2.5},
+        {"wait": 0, "route": [[-6, -6], [0, 14.5]]}
     ])"),
                                               "s.json", error);
     ASSERT_TRUE(script) << error;
     const auto& steps = script->steps();
-    ASSERT_EQ(6u, steps.size());
+    ASSERT_EQ(7u, steps.size());
     EXPECT_EQ(ScriptStep::Action::Joystick, steps[0].action);
     EXPECT_EQ(engine::Vector2(0, 1), *steps[0].joystick);
     EXPECT_DOUBLE_EQ(2.0, steps[1].time);
@@ -40,6 +41,8 @@ TEST(ScenarioScriptTest, ReadsTimedStepsWithWaitsRelativeToThePreviousStep) {
     EXPECT_EQ(0.0f, steps[4].timeScale);
     EXPECT_EQ(ScriptStep::Action::None, steps[5].action);
     EXPECT_DOUBLE_EQ(6.5, script->endTime());
+    EXPECT_EQ(ScriptStep::Action::Route, steps[6].action);
+    EXPECT_EQ((std::vector<engine::Vector2>{{-6, -6}, {0, 14.5f}}), steps[6].route);
 }
 
 TEST(ScenarioScriptTest, AcceptsAStepsObjectAndAnEmptyList) {
@@ -74,6 +77,9 @@ TEST(ScenarioScriptTest, ABadStepNamesItsPositionAndField) {
         {R"([{"at": 1, "call": {"object": "A", "component": "C", "method": "M", "arg": 1}}])",
          "step 0, \"call.arg\": unknown field"},
         {R"([{"at": 1, "timeScale": -0.5}])", "step 0, \"timeScale\""},
+        {R"([{"at": 1, "route": []}])", "step 0, \"route\": expected a list of ground points"},
+        {R"([{"at": 1, "route": [[0, 1, 2]]}])", "step 0, \"route\": expected a list of ground points"},
+        {R"([{"at": 1, "route": [[0, "north"]]}])", "step 0, \"route\": expected a list of ground points"},
     };
     for (const Case& c : cases) {
         std::string error;
