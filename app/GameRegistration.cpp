@@ -7,6 +7,7 @@
 #include "app/GameStateSections.h"
 #include "app/SquadStateSection.h"
 #include "app/TerritoryStateSection.h"
+#include "app/UpgradePanelSection.h"
 
 namespace looplegion {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     AddGameStateSections();
     AddSquadStateSection();
     AddTerritoryStateSections();
+    AddUpgradePanelSection();
 }
 
 std::string DefaultScenePath() {
