@@ -21,7 +21,9 @@ using Json = nlohmann::json;
 using Assets::Game::Scripts::States::UpgradeArea::UpgradeAreaReferences;
 using Assets::Game::Scripts::UI::UpgradeAreaCanvas;
 
-Json TextOf(const engine::Ref<engine::Text>& text) { return text ? Json(text->text()) : Json(nullptr); }
+Json TextOf(const engine::Ref<engine::Text>& text) {
+    return text ? Json(text->text()) : Json(nullptr);
+}
 
 Json Row(const UpgradeAreaCanvas& panel, const engine::Ref<engine::Text>& level,
          const engine::Ref<engine::Text>& price, const engine::Ref<engine::Button>& button) {
@@ -43,10 +45,12 @@ Json Rows() {
         return nullptr;
     }
     const UpgradeAreaCanvas& panel = *panels.front();
-    return {{"soldier", Row(panel, panel.BuySoldierLevelText, panel.SoldierBuyMoneyText, panel.SoldierBuyButton)},
-            {"capacity",
-             Row(panel, panel.CarryCapacityLevelText, panel.CarryCapacityBuyMoneyText, panel.CarryCapacityBuyButton)},
-            {"speed", Row(panel, panel.PlayerSpeedLevelText, panel.PlayerSpeedBuyMoneyText, panel.PlayerSpeedBuyButton)}};
+    return {
+        {"soldier", Row(panel, panel.BuySoldierLevelText, panel.SoldierBuyMoneyText, panel.SoldierBuyButton)},
+        {"capacity", Row(panel, panel.CarryCapacityLevelText, panel.CarryCapacityBuyMoneyText,
+                         panel.CarryCapacityBuyButton)},
+        {"speed",
+         Row(panel, panel.PlayerSpeedLevelText, panel.PlayerSpeedBuyMoneyText, panel.PlayerSpeedBuyButton)}};
 }
 
 // Keyed by object name; a repeated name gets a counter so that no area hides another.

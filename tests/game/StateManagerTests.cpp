@@ -71,7 +71,8 @@ TEST_F(StateManagerTest, AStateTheAreaDoesNotHoldFallsBackToKeyOne) {
     EXPECT_EQ(manager->CurrentState(), first);
     manager->ChangeState(nullptr);
     EXPECT_EQ(manager->CurrentState(), first);
-    EXPECT_EQ(journal, (std::vector<std::string>{"second.OnExit", "first.OnEnter", "first.OnExit", "first.OnEnter"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"second.OnExit", "first.OnEnter", "first.OnExit", "first.OnEnter"}));
 }
 
 TEST_F(StateManagerTest, ChangingToTheRunningStateLeavesAndEntersItAgain) {

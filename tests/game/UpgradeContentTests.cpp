@@ -76,7 +76,9 @@ protected:
         Frames(1);
     }
 
-    static std::string Text(const std::string& path) { return Canvas(path)->GetComponent<engine::Text>()->text(); }
+    static std::string Text(const std::string& path) {
+        return Canvas(path)->GetComponent<engine::Text>()->text();
+    }
 
     engine::GameObject* PlaceAreaUnderTheCommander() {
         std::vector<engine::LoadError> errors;
@@ -118,7 +120,8 @@ TEST_F(UpgradeContentTest, StandingOnTheAreaOpensThePanelWhoseButtonsBuyRefuseAn
     EXPECT_FALSE(Canvas(kPanel)->activeSelf());
     Frames(36);
     ASSERT_TRUE(Canvas(kPanel)->activeSelf());
-    EXPECT_NE(dynamic_cast<UpgradeAreaOpenedState*>(area->GetComponent<StateManager>()->CurrentState()), nullptr);
+    EXPECT_NE(dynamic_cast<UpgradeAreaOpenedState*>(area->GetComponent<StateManager>()->CurrentState()),
+              nullptr);
 
     // 50 money against the first soldier's 100.
     MoneyManager& money = *MoneyManager::Instance;

@@ -2,14 +2,18 @@
 
 #include "engine/core/Errors.h"
 
-bool UpgradeManager::IsUpgradeMenuOpen() const { return Menu().activeSelf(); }
+bool UpgradeManager::IsUpgradeMenuOpen() const {
+    return Menu().activeSelf();
+}
 
 void UpgradeManager::ToggleUpgradeMenu(bool value) {
     Menu().SetActive(value);
     IsOpen = value;
 }
 
-void UpgradeManager::Awake() { Instance = this; }
+void UpgradeManager::Awake() {
+    Instance = this;
+}
 
 void UpgradeManager::OnDestroy() {
     if (Instance == this) {

@@ -13,7 +13,8 @@ using Humans::Player::Commander::PlayerCommanderController;
 
 bool UpgradeAreaTrigger::IsCommander(const engine::Collider& other) {
     const PlayerCommanderController* commander = PlayerCommanderController::Instance.get();
-    if (commander == nullptr || other.gameObject()->layer() != Managers::LayerTagManager::Instance().PlayerLayerIndex()) {
+    if (commander == nullptr ||
+        other.gameObject()->layer() != Managers::LayerTagManager::Instance().PlayerLayerIndex()) {
         return false;
     }
     const engine::GameObject* body = commander->gameObject();
@@ -36,7 +37,8 @@ void UpgradeAreaTrigger::OnTriggerExit(engine::Collider& other) {
         return;
     }
     if (!_upgradeAreaOnHoldState || !_upgradeAreaOpeningState || !StateManager) {
-        throw engine::MissingReferenceError(gameObject()->name() + ": the trigger is missing a state reference");
+        throw engine::MissingReferenceError(gameObject()->name() +
+                                            ": the trigger is missing a state reference");
     }
     _upgradeAreaOnHoldState->GoNextState = false;
     if (StateManager->CurrentState() == _upgradeAreaOpeningState.get()) {

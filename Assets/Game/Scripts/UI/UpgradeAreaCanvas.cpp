@@ -45,17 +45,25 @@ template <class T> T& Instance(const engine::Ref<T>& instance, const char* what)
     return *instance;
 }
 
-MoneyManager& Money() { return Instance(MoneyManager::Instance, "MoneyManager"); }
+MoneyManager& Money() {
+    return Instance(MoneyManager::Instance, "MoneyManager");
+}
 UpgradeBase& SoldierUpgrade() {
     return Instance(Upgrade::PlayerSoldierBuyUpgrade::Instance, "PlayerSoldierBuyUpgrade");
 }
 UpgradeBase& CarryUpgrade() {
     return Instance(Upgrade::PlayerCarryCapacityUpgrade::Instance, "PlayerCarryCapacityUpgrade");
 }
-UpgradeBase& SpeedUpgrade() { return Instance(Upgrade::PlayerMoveSpeedUpgrade::Instance, "PlayerMoveSpeedUpgrade"); }
+UpgradeBase& SpeedUpgrade() {
+    return Instance(Upgrade::PlayerMoveSpeedUpgrade::Instance, "PlayerMoveSpeedUpgrade");
+}
 
-std::string Description(float from) { return kDescriptionStart + FormatNoDecimals(from) + kDescriptionEnd; }
-std::string Level(std::int32_t level) { return kLevelPrefix + std::to_string(level); }
+std::string Description(float from) {
+    return kDescriptionStart + FormatNoDecimals(from) + kDescriptionEnd;
+}
+std::string Level(std::int32_t level) {
+    return kLevelPrefix + std::to_string(level);
+}
 std::string PriceOrFree(std::int32_t price) {
     return price == 0 ? UpgradeAreaCanvas::kFree : std::to_string(price);
 }
@@ -184,9 +192,15 @@ void UpgradeAreaCanvas::SetPlayerSpeedValues() {
     RefreshRow(SpeedUpgrade(), PlayerSpeedRow(), &UpgradeAreaCanvas::SetPlayerSpeedBuyMoneyText);
 }
 
-void UpgradeAreaCanvas::CheckAndFetchSoldierBuyUI() { CheckAndFetch(SoldierUpgrade(), SoldierRow()); }
-void UpgradeAreaCanvas::CheckAndFetchCarryCapacityUI() { CheckAndFetch(CarryUpgrade(), CarryCapacityRow()); }
-void UpgradeAreaCanvas::CheckAndFetchPlayerMoveSpeedUI() { CheckAndFetch(SpeedUpgrade(), PlayerSpeedRow()); }
+void UpgradeAreaCanvas::CheckAndFetchSoldierBuyUI() {
+    CheckAndFetch(SoldierUpgrade(), SoldierRow());
+}
+void UpgradeAreaCanvas::CheckAndFetchCarryCapacityUI() {
+    CheckAndFetch(CarryUpgrade(), CarryCapacityRow());
+}
+void UpgradeAreaCanvas::CheckAndFetchPlayerMoveSpeedUI() {
+    CheckAndFetch(SpeedUpgrade(), PlayerSpeedRow());
+}
 
 void UpgradeAreaCanvas::SpawnNotEnoughMoneyFeedback() {
     engine::Instantiate(Need(NotEnoughMoneyFeedback, "NotEnoughMoneyFeedback"), transform()->parent());
@@ -220,10 +234,12 @@ void UpgradeAreaCanvas::OnEnable() {
     SetSoldierBuyValues();
     SetCarryCapacityValues();
     SetPlayerSpeedValues();
-    if (TutorialManager::HasTutorialSecondStepCompleted() && !TutorialManager::HasTutorialThirdStepCompleted()) {
+    if (TutorialManager::HasTutorialSecondStepCompleted() &&
+        !TutorialManager::HasTutorialThirdStepCompleted()) {
         TutorialManager::SetTutorialThirdStepCompleted();
     }
-    if (TutorialManager::HasTutorialThirdStepCompleted() && !TutorialManager::HasTutorialForthStepCompleted()) {
+    if (TutorialManager::HasTutorialThirdStepCompleted() &&
+        !TutorialManager::HasTutorialForthStepCompleted()) {
         if (TutorialManager* tutorial = TutorialManager::Instance.get()) {
             tutorial->StartTutorialForthPart();
         }
@@ -284,7 +300,8 @@ bool UpgradeAreaCanvas::Buy(UpgradeBase& upgrade) {
 }
 
 void UpgradeAreaCanvas::AdvanceTutorialAfterPurchase() {
-    if (TutorialManager::HasTutorialThirdStepCompleted() && !TutorialManager::HasTutorialForthStepCompleted()) {
+    if (TutorialManager::HasTutorialThirdStepCompleted() &&
+        !TutorialManager::HasTutorialForthStepCompleted()) {
         if (TutorialManager* tutorial = TutorialManager::Instance.get()) {
             tutorial->EndOfTheTutorial();
         }
@@ -292,14 +309,15 @@ void UpgradeAreaCanvas::AdvanceTutorialAfterPurchase() {
 }
 
 UpgradeAreaCanvas::Row UpgradeAreaCanvas::SoldierRow() {
-    return {Need(BuySoldierDescriptionText, "BuySoldierDescriptionText"), Need(BuySoldierLevelText, "BuySoldierLevelText"),
-            Need(BuySoldierUpText, "BuySoldierUpText"), Need(SoldierBuyButton, "SoldierBuyButton"),
-            Need(SoldierBuyMoneyText, "SoldierBuyMoneyText")};
+    return {Need(BuySoldierDescriptionText, "BuySoldierDescriptionText"),
+            Need(BuySoldierLevelText, "BuySoldierLevelText"), Need(BuySoldierUpText, "BuySoldierUpText"),
+            Need(SoldierBuyButton, "SoldierBuyButton"), Need(SoldierBuyMoneyText, "SoldierBuyMoneyText")};
 }
 
 UpgradeAreaCanvas::Row UpgradeAreaCanvas::CarryCapacityRow() {
     return {Need(CarryCapacityDescriptionText, "CarryCapacityDescriptionText"),
-            Need(CarryCapacityLevelText, "CarryCapacityLevelText"), Need(CarryCapacityUpText, "CarryCapacityUpText"),
+            Need(CarryCapacityLevelText, "CarryCapacityLevelText"),
+            Need(CarryCapacityUpText, "CarryCapacityUpText"),
             Need(CarryCapacityBuyButton, "CarryCapacityBuyButton"),
             Need(CarryCapacityBuyMoneyText, "CarryCapacityBuyMoneyText")};
 }
@@ -307,7 +325,8 @@ UpgradeAreaCanvas::Row UpgradeAreaCanvas::CarryCapacityRow() {
 UpgradeAreaCanvas::Row UpgradeAreaCanvas::PlayerSpeedRow() {
     return {Need(PlayerSpeedDescriptionText, "PlayerSpeedDescriptionText"),
             Need(PlayerSpeedLevelText, "PlayerSpeedLevelText"), Need(PlayerSpeedUpText, "PlayerSpeedUpText"),
-            Need(PlayerSpeedBuyButton, "PlayerSpeedBuyButton"), Need(PlayerSpeedBuyMoneyText, "PlayerSpeedBuyMoneyText")};
+            Need(PlayerSpeedBuyButton, "PlayerSpeedBuyButton"),
+            Need(PlayerSpeedBuyMoneyText, "PlayerSpeedBuyMoneyText")};
 }
 
 } // namespace Assets::Game::Scripts::UI

@@ -18,7 +18,9 @@ UpgradeManager& Manager(const engine::GameObject& area) {
 
 } // namespace
 
-void UpgradeAreaOpenedState::OnEnter() { Manager(*gameObject()).ToggleUpgradeMenu(true); }
+void UpgradeAreaOpenedState::OnEnter() {
+    Manager(*gameObject()).ToggleUpgradeMenu(true);
+}
 
 void UpgradeAreaOpenedState::Execute() {
     Opened();
@@ -28,7 +30,9 @@ void UpgradeAreaOpenedState::Execute() {
     CheckNextStateConditions();
 }
 
-void UpgradeAreaOpenedState::OnExit() { GoOnHoldState = false; }
+void UpgradeAreaOpenedState::OnExit() {
+    GoOnHoldState = false;
+}
 
 void UpgradeAreaOpenedState::CheckNextStateConditions() {
     if (GoOnHoldState) {

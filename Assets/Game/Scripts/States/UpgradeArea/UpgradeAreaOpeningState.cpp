@@ -33,7 +33,8 @@ void UpgradeAreaOpeningState::CheckNextStateConditions() {
 
 void UpgradeAreaOpeningState::UpgradeMenuOpening() {
     if (!UpgradeAreaReferences) {
-        throw engine::MissingReferenceError(gameObject()->name() + ": the opening state has no UpgradeAreaReferences");
+        throw engine::MissingReferenceError(gameObject()->name() +
+                                            ": the opening state has no UpgradeAreaReferences");
     }
     UpgradeAreaReferences->CurrentValue += engine::Time::deltaTime();
     if (UpgradeAreaReferences->CurrentValue >= kOpenSeconds) {
