@@ -226,6 +226,15 @@ TEST_F(UpgradePanelTutorialTest, TheFirstPurchaseEndsTheTutorial) {
     EXPECT_FALSE(tutorial->BuyButtonSequence.IsActive());
 }
 
+TEST_F(UpgradePanelTutorialTest, APurchaseInALevelWithoutTheTutorialStillEndsIt) {
+    TutorialManager::SetTutorialFirstStepCompleted();
+    TutorialManager::SetTutorialSecondStepCompleted();
+    OpenPanel();
+    ASSERT_TRUE(TutorialManager::HasTutorialThirdStepCompleted());
+    panel->BuySoldierButton();
+    EXPECT_TRUE(TutorialManager::HasTutorialForthStepCompleted());
+}
+
 TEST_F(UpgradePanelTutorialTest, ARefusedPurchaseLeavesTheTutorialRunning) {
     TutorialManager::SetTutorialFirstStepCompleted();
     TutorialManager::SetTutorialSecondStepCompleted();

@@ -304,6 +304,13 @@ void UpgradeAreaCanvas::AdvanceTutorialAfterPurchase() {
         !TutorialManager::HasTutorialForthStepCompleted()) {
         if (TutorialManager* tutorial = TutorialManager::Instance.get()) {
             tutorial->EndOfTheTutorial();
+        } else {
+            // A level without the tutorial's pointers still counts the purchase: the steps are
+            // stored for the install, not for the level.
+            TutorialManager::SetTutorialFirstStepCompleted();
+            TutorialManager::SetTutorialSecondStepCompleted();
+            TutorialManager::SetTutorialThirdStepCompleted();
+            TutorialManager::SetTutorialForthStepCompleted();
         }
     }
 }
