@@ -8,6 +8,7 @@
 #include "app/GameStateSections.h"
 #include "app/SquadStateSection.h"
 #include "app/TerritoryStateSection.h"
+#include "app/UpgradePanelSection.h"
 
 namespace looplegion {
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     AddSquadStateSection();
     AddTerritoryStateSections();
     AddAreaStateSections();
+    AddUpgradePanelSection();
 }
 
 std::string DefaultScenePath() {

@@ -1,7 +1,7 @@
 #include "Assets/Game/Scripts/FormatMoney.h"
 
-#include <cmath>
+#include "Assets/Game/Scripts/UI/FloatText.h"
 
 std::string FormatPrice(float amount) {
-    return "$" + std::to_string(std::llround(amount));
+    return "$" + Assets::Game::Scripts::UI::FormatNoDecimals(amount);
 }

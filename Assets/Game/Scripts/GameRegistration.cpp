@@ -52,6 +52,7 @@
 #include "Assets/Game/Scripts/TerritoryRegistration.h"
 #include "Assets/Game/Scripts/TimedActivator.h"
 #include "Assets/Game/Scripts/TutorialRegistration.h"
+#include "Assets/Game/Scripts/UpgradeAreaRegistration.h"
 #include "Assets/Game/Scripts/Utilities/Utility.h"
 #include "Assets/Game/Scripts/Vec2Variable.h"
 #include "Assets/Game/Scripts/Vec3Variable.h"
@@ -338,4 +339,5 @@ void RegisterGameTypes() {
     RegisterPlayerCollisionTypes();
     RegisterTutorialTypes();
     RegisterAreaTypes();
+    RegisterUpgradeAreaTypes();
 }

@@ -1,5 +1,6 @@
 #include "Assets/Game/Scripts/TriggerAreas/CommanderPresence.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -18,8 +19,11 @@ bool IsCommander(const engine::Collider& other) {
     if (commander == nullptr) {
         return false;
     }
+    // A collider on a child counts when it is part of his body.
+    const engine::Rigidbody* attached = other.attachedRigidbody();
     const engine::Transform* body = object->transform();
-    return body == commander->transform() || body->IsChildOf(commander->transform());
+    return body == commander->transform() || body->IsChildOf(commander->transform()) ||
+           (attached != nullptr && attached->gameObject() == commander->gameObject());
 }
 
 } // namespace Assets::Game::Scripts::TriggerAreas

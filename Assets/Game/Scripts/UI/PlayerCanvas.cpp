@@ -1,31 +1,17 @@
 #include "Assets/Game/Scripts/UI/PlayerCanvas.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
-
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 #include "Assets/Game/Scripts/Managers/MoneyManager.h"
+#include "Assets/Game/Scripts/UI/FloatText.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerCarryCapacityUpgrade.h"
 
 namespace Assets::Game::Scripts::UI {
 
 namespace {
-
-// The shortest text that reads back as the same float, never in exponent form below 10^7:
-// 10 shows as "10", 12.5 as "12.5", 100000 as "100000".
-std::string FormatFloat(float value) {
-    std::array<char, 64> buffer{};
-    const bool plain = std::fabs(value) < 1.0e7f;
-    const auto result =
-        plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
-              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
-}
 
 std::string CapacitySuffix() {
     return "/" +
