@@ -9,6 +9,7 @@
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
 #include "Assets/Game/Scripts/Managers/GamePlayManager.h"
 #include "Assets/Game/Scripts/Managers/Level_Manager/LevelManager.h"
+#include "Assets/Game/Scripts/Managers/TutorialManager.h"
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
 
@@ -70,9 +71,27 @@ Json Preferences() {
     return out;
 }
 
+// Which of the tutorial's pointers are showing: they tell its part.
+Json Tutorial() {
+    using Assets::Game::Scripts::Managers::TutorialManager;
+    TutorialManager* tutorial = TutorialManager::Instance.get();
+    if (tutorial == nullptr) {
+        return nullptr;
+    }
+    const auto marker = [](const auto& target) { return target && target->enabled(); };
+    const auto shown = [](const engine::Ref<engine::Transform>& item) {
+        return item && item->gameObject()->activeSelf();
+    };
+    return {{"firstBase", marker(tutorial->FirstCapturableBaseIndicator) && shown(tutorial->ArrowCaptureIndicator)},
+            {"sellingArea", marker(tutorial->SellingAreaBaseIndicator) && shown(tutorial->ArrowSellingIndicator)},
+            {"upgradeArea", marker(tutorial->UpgradeAreaIndicator) && shown(tutorial->ArrowUpgradeIndicator)},
+            {"buyButtonPulse", tutorial->BuyButtonSequence.IsActive()}};
+}
+
 } // namespace
 
 void AddGameStateSections() {
+    engine::StateDump::Add("tutorial", Tutorial);
     engine::StateDump::Add("game", Managers);
     engine::StateDump::Add("levels", Levels);
     engine::StateDump::Add("preferences", Preferences);

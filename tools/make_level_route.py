@@ -84,7 +84,7 @@ mark("converted")
 # The upgrade area opens its panel after a second of standing still; buy more carrying capacity.
 route([UPGRADE])
 stand(1.8)
-tap("Canvas/UpgradePanel/Card/CapacityRow/Buy")
+tap("Canvas/UpgradePanel/Card/Rows/Capacity/Buy")
 tap("Canvas/UpgradePanel/Card/Close")
 mark("upgraded")
 # The medal left behind, then sell it too.

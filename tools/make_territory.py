@@ -369,6 +369,8 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, sold
                                                 "fields": {"StartPrice": soldier_price}}]},
         {"prefab": "Assets/Game/Prefabs/Areas/ConverterArea.json", "id": "converterArea", "name": "ConverterArea",
          "position": CONVERTER_AT},
+        {"prefab": "Assets/Game/Prefabs/Areas/UpgradeArea.json", "id": "upgradeArea", "name": "UpgradeArea",
+         "position": UPGRADE_AT},
     ]
     if with_tutorial:
         def spot(name, pos, color):
