@@ -5,6 +5,7 @@
 #include "Assets/Game/Scripts/GameRegistration.h"
 
 #include "app/GameStateSections.h"
+#include "app/SettingsStateSection.h"
 #include "app/SquadStateSection.h"
 #include "app/TerritoryStateSection.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     AddGameStateSections();
     AddSquadStateSection();
     AddTerritoryStateSections();
+    AddSettingsStateSection();
 }
 
 std::string DefaultScenePath() {

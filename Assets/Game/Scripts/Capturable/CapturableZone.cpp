@@ -13,6 +13,9 @@
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/StressReceiver.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Capturable {
 
@@ -27,6 +30,7 @@ void CapturableZone::Captured() {
 
 void CapturableZone::Captured(TeamType /*team*/) {
     engine::Haptics::Play(engine::HapticType::Heavy);
+    GameSound::PlaySound(GameSound::kCapture);
     OnCaptureEvent.Invoke();
     if (MapTile) {
         MapTile->OnItemCaptured(*this);
