@@ -106,7 +106,8 @@ def slider_row(oid, name, y, minimum, maximum, whole=False):
         top(y, [820, 150]),
         {"type": "SliderBinder", "fields": {"nameText": {"ref": oid + "Name", "component": "Text"},
                                             "valueText": {"ref": oid + "Value", "component": "Text"}}}], [
-        node("Name", [rt([0, 1], [0, 1], [0, 1], [0, 0], [560, 60]), text(name, 46, alignment="MiddleLeft")],
+        node("Name", [rt([0, 1], [0, 1], [0, 1], [0, 0], [560, 60]), text(name, 46, alignment="MiddleLeft", wordWrap=False,
+                                                                  bestFit=True, minFontSize=30)],
              oid=oid + "Name"),
         node("Value", [rt([1, 1], [1, 1], [1, 1], [0, 0], [240, 60]),
                        text("", 46, "#3A86FF", alignment="MiddleRight")], oid=oid + "Value"),

@@ -3,12 +3,17 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
 
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
 
 void LevelNumber::Start() {
     settings = GetComponentInParent<Settings>();
+    // The field starts with the level counter the next start would play.
+    if (auto* field = GetComponentInChildren<engine::InputField>(true)) {
+        field->SetTextWithoutNotify(std::to_string(SaveLoad::Fetch(SaveKeys::_level)));
+    }
 }
 
 void LevelNumber::OnValueChanged(const std::string& value) {
