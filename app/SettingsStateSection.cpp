@@ -24,6 +24,7 @@
 #include "Assets/Game/Scripts/SettingsShortcut.h"
 #include "Assets/Game/Scripts/StressReceiver.h"
 #include "Assets/Game/Scripts/ThemeManager.h"
+#include "Assets/Game/Scripts/Upgrade/PlayerSoldierBuyUpgrade.h"
 #include "Assets/Game/Scripts/VolumeSetting.h"
 
 #include "app/DumpValues.h"
@@ -36,6 +37,7 @@ using Json = nlohmann::json;
 using Assets::Game::Scripts::Managers::QualitySettings::QualitySettingsGeneral;
 using Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 using Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundSettings;
+using Assets::Game::Scripts::Upgrade::PlayerSoldierBuyUpgrade;
 
 Json Vector(const engine::Vector3& v) {
     return Json::array({v.x, v.y, v.z});
@@ -90,7 +92,11 @@ Json Applied() {
                 {"targetFrameRate", engine::Application::targetFrameRate()},
                 {"shakeScale", StressReceiver::ShakeScale}};
     if (const ControlSetting* panel = ControlSetting::Find()) {
-        out["soldierPriceIncreasePercent"] = panel->defaultSoldierPriceIncreasePercent;
+        out["soldierPriceIncreasePercent"] = panel->soldierPriceIncreasePercent.slider->slider->value();
+    }
+    // The price rise shows in the second soldier level's price.
+    if (const auto* soldiers = PlayerSoldierBuyUpgrade::Instance.get(); soldiers != nullptr && soldiers->Levels.size() > 1) {
+        out["soldierPriceAtLevel1"] = soldiers->Levels[1].Price;
     }
     if (const auto* camera = engine::AssetDatabase::Load<BaseCameraState>("Assets/Game/Data/CameraGameplay.json")) {
         out["cameraPosOffset"] = Vector(camera->PosOffset());
