@@ -64,10 +64,10 @@ Json Saved() {
     return {
         {camera + CameraSetting::kOffsetKeySuffix,
          Vector(SaveLoad::Fetch(SaveKeys::Keys<engine::Vector3>(camera + CameraSetting::kOffsetKeySuffix,
-                                                                  engine::Vector3::zero())))},
+                                                                engine::Vector3::zero())))},
         {camera + CameraSetting::kRotationKeySuffix,
          Vector(SaveLoad::Fetch(SaveKeys::Keys<engine::Vector3>(camera + CameraSetting::kRotationKeySuffix,
-                                                                  engine::Vector3::zero())))},
+                                                                engine::Vector3::zero())))},
         {control + ControlSetting::kHapticKeySuffix,
          SaveLoad::Fetch(SaveKeys::Keys<int>(control + ControlSetting::kHapticKeySuffix, hapticDefault))},
         {control + ControlSetting::kPriceKeySuffix,
@@ -78,10 +78,10 @@ Json Saved() {
 Json Stored() {
     Json out = Json::object();
     for (const std::string& key :
-         {VolumeSetting::kMasterPreference, VolumeSetting::kMusicPreference, VolumeSetting::kEffectsPreference,
-          AudioSetting::kMutePreference, std::string(engine::Window::kFullScreenPreference),
-          DisplaySetting::kVSyncPreference, DisplaySetting::kFrameRatePreference,
-          DisplaySetting::kReducedShakePreference}) {
+         {VolumeSetting::kMasterPreference, VolumeSetting::kMusicPreference,
+          VolumeSetting::kEffectsPreference, AudioSetting::kMutePreference,
+          std::string(engine::Window::kFullScreenPreference), DisplaySetting::kVSyncPreference,
+          DisplaySetting::kFrameRatePreference, DisplaySetting::kReducedShakePreference}) {
         out[key] = engine::PlayerPrefs::HasKey(key) ? Json(engine::PlayerPrefs::GetInt(key)) : Json(nullptr);
     }
     return out;
@@ -95,10 +95,12 @@ Json Applied() {
         out["soldierPriceIncreasePercent"] = panel->soldierPriceIncreasePercent.slider->slider->value();
     }
     // The price rise shows in the second soldier level's price.
-    if (const auto* soldiers = PlayerSoldierBuyUpgrade::Instance.get(); soldiers != nullptr && soldiers->Levels.size() > 1) {
+    if (const auto* soldiers = PlayerSoldierBuyUpgrade::Instance.get();
+        soldiers != nullptr && soldiers->Levels.size() > 1) {
         out["soldierPriceAtLevel1"] = soldiers->Levels[1].Price;
     }
-    if (const auto* camera = engine::AssetDatabase::Load<BaseCameraState>("Assets/Game/Data/CameraGameplay.json")) {
+    if (const auto* camera =
+            engine::AssetDatabase::Load<BaseCameraState>("Assets/Game/Data/CameraGameplay.json")) {
         out["cameraPosOffset"] = Vector(camera->PosOffset());
         out["cameraLookOffset"] = Vector(camera->LookOffset());
     }
@@ -157,8 +159,8 @@ Json Theme() {
 }
 
 Json Settings() {
-    return {{"screen", Screen()},   {"saved", Saved()},     {"stored", Stored()}, {"applied", Applied()},
-            {"sound", Sound()},     {"quality", Quality()}, {"theme", Theme()}};
+    return {{"screen", Screen()}, {"saved", Saved()},     {"stored", Stored()}, {"applied", Applied()},
+            {"sound", Sound()},   {"quality", Quality()}, {"theme", Theme()}};
 }
 
 } // namespace

@@ -84,7 +84,8 @@ TEST_F(QualityTest, EachThresholdCountsAsReached) {
     EXPECT_EQ(QualitySettingsAndroid::Tier(5.3, thresholds), Tier::NORMAL);
     EXPECT_EQ(QualitySettingsAndroid::Tier(3.6, thresholds), Tier::LOW);
     EXPECT_EQ(QualitySettingsAndroid::Tier(3.59, thresholds), Tier::VERY_LOW);
-    EXPECT_EQ(QualitySettingsAndroid::Tier(16.0, "7,3/x"), Tier::VERY_LOW) << "unreadable thresholds reach nothing";
+    EXPECT_EQ(QualitySettingsAndroid::Tier(16.0, "7,3/x"), Tier::VERY_LOW)
+        << "unreadable thresholds reach nothing";
 }
 
 TEST_F(QualityTest, OnIosNoTierIsChosenAndTheConfiguredScaleStays) {
@@ -135,7 +136,8 @@ protected:
 };
 
 TEST_F(ThemeTest, ThemesFollowTheLevelCounterAndRepeat) {
-    const std::vector<ThemeManager::ThemeColor> themes = {Theme("#102030"), Theme("#405060"), Theme("#708090")};
+    const std::vector<ThemeManager::ThemeColor> themes = {Theme("#102030"), Theme("#405060"),
+                                                          Theme("#708090")};
     for (const auto& [level, index] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 0}}) {
         ThemeManager* manager = Start(level, themes);
         EXPECT_EQ(manager->appliedTheme(), index) << level;

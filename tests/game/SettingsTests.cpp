@@ -163,7 +163,8 @@ TEST_F(SettingsTest, TheFirstStartStoresTheConfiguredCameraAndASliderMoveIsStore
     EXPECT_EQ(camera->PosOffset(), engine::Vector3(0.0f, 40.0f, -21.0f));
     EXPECT_EQ(camera->LookOffset(), engine::Vector3(-5.0f, 0.0f, 0.0f));
     SaveLoad::Reload();
-    EXPECT_EQ(StoredVector("Camera_defaultOffset"), engine::Vector3(0.0f, 40.0f, -21.0f)) << "written to the file";
+    EXPECT_EQ(StoredVector("Camera_defaultOffset"), engine::Vector3(0.0f, 40.0f, -21.0f))
+        << "written to the file";
     EXPECT_EQ(StoredVector("Camera_defaultRotation"), engine::Vector3(-5.0f, 0.0f, 0.0f));
 }
 
@@ -204,7 +205,8 @@ TEST_F(SettingsTest, AStoredPriceIncreaseOfZeroCountsAsMissingAndTheConfiguredOn
         StartScreen();
         EXPECT_FLOAT_EQ(SaveLoad::Fetch(key), expected) << stored;
         EXPECT_FLOAT_EQ(Panel<ControlSetting>()->defaultSoldierPriceIncreasePercent, expected) << stored;
-        EXPECT_FLOAT_EQ(SliderOf("Screen/Card/ControlPanel/Soldier price rise %")->value(), expected) << stored;
+        EXPECT_FLOAT_EQ(SliderOf("Screen/Card/ControlPanel/Soldier price rise %")->value(), expected)
+            << stored;
         engine::Object::Destroy(root);
         Frames(1);
     }
@@ -301,7 +303,8 @@ TEST_F(SettingsTest, StoredDisplayChoicesApplyAtStartAndTheFrameCapCyclesThrough
     StartScreen();
     EXPECT_FLOAT_EQ(StressReceiver::ShakeScale, DisplaySetting::kReducedShakeScale);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30) << "a cap that is not a choice falls back";
-    EXPECT_TRUE(Child("Screen/Card/DisplayPanel/ReducedShake/Switch")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(
+        Child("Screen/Card/DisplayPanel/ReducedShake/Switch")->GetComponent<engine::Toggle>()->isOn());
 
     auto* display = Panel<DisplaySetting>();
     for (int expected : {60, 120, 0, 30}) {
@@ -309,7 +312,9 @@ TEST_F(SettingsTest, StoredDisplayChoicesApplyAtStartAndTheFrameCapCyclesThrough
         EXPECT_EQ(engine::Application::targetFrameRate(), expected);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(DisplaySetting::kFrameRatePreference), expected);
     }
-    EXPECT_EQ(Child("Screen/Card/DisplayPanel/FrameRate/FrameRateButton/Label")->GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(Child("Screen/Card/DisplayPanel/FrameRate/FrameRateButton/Label")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
               "30 FPS");
 
     Child("Screen/Card/DisplayPanel/ReducedShake/Switch")->GetComponent<engine::Toggle>()->SetIsOn(false);

@@ -99,8 +99,8 @@ TEST_F(SoundManagerTest, PitchAndVolumeWritesAreClamped) {
     struct Case {
         float pitch, volume, storedPitch, storedVolume;
     };
-    for (const Case& c : {Case{5.0f, -1.0f, 3.0f, 0.0f}, Case{0.0f, 2.0f, 0.1f, 1.0f},
-                          Case{1.5f, 0.25f, 1.5f, 0.25f}}) {
+    for (const Case& c :
+         {Case{5.0f, -1.0f, 3.0f, 0.0f}, Case{0.0f, 2.0f, 0.1f, 1.0f}, Case{1.5f, 0.25f, 1.5f, 0.25f}}) {
         Sound sound;
         sound.SetPitch(c.pitch);
         sound.SetVolume(c.volume);

@@ -74,7 +74,8 @@ TEST_F(SettingsScenario, AFullResetFromTheSettingsScreenMakesTheNextStartAFreshG
     EXPECT_EQ(next.dump["levels"]["savedLevel"], 1) << next.dump["levels"].dump(2);
     EXPECT_EQ(next.dump["levels"]["activeLevelChild"], 0);
     EXPECT_EQ(next.dump["levels"]["currentRealLevel"], 1);
-    EXPECT_FALSE(next.dump["preferences"].contains("IsTutorialLevelCompleted")) << next.dump["preferences"].dump(2);
+    EXPECT_FALSE(next.dump["preferences"].contains("IsTutorialLevelCompleted"))
+        << next.dump["preferences"].dump(2);
     EXPECT_EQ(next.dump["settings"]["theme"]["index"], 0);
 }
 

@@ -39,8 +39,8 @@ void DisplaySetting::Start() {
     StressReceiver::ShakeScale = ReducedShake() ? kReducedShakeScale : 1.0f;
     ShowToggles();
     const auto listen = [this](engine::Toggle& toggle, void (DisplaySetting::*set)(bool)) {
-        connections_.push_back(toggle.onValueChanged.AddListener(
-            [self = engine::Ref<DisplaySetting>(this), set](bool value) {
+        connections_.push_back(
+            toggle.onValueChanged.AddListener([self = engine::Ref<DisplaySetting>(this), set](bool value) {
                 if (self) {
                     (self.get()->*set)(value);
                 }
@@ -89,8 +89,9 @@ void DisplaySetting::NextFrameRate() {
     }
     const int current = FrameRateCap(frameRateOptions);
     auto found = std::find(frameRateOptions.begin(), frameRateOptions.end(), current);
-    const int next = (found == frameRateOptions.end() || found + 1 == frameRateOptions.end()) ? frameRateOptions.front()
-                                                                                                : *(found + 1);
+    const int next = (found == frameRateOptions.end() || found + 1 == frameRateOptions.end())
+                         ? frameRateOptions.front()
+                         : *(found + 1);
     engine::PlayerPrefs::SetInt(kFrameRatePreference, next);
     ApplyFrameRate(next);
 }

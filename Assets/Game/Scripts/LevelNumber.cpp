@@ -20,7 +20,8 @@ void LevelNumber::OnValueChanged(const std::string& value) {
     int level = 0;
     const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), level);
     if (value.empty() || error != std::errc() || last != value.data() + value.size()) {
-        engine::Log::Warning("Settings: the level number \"" + value + "\" is not a whole number; nothing changed");
+        engine::Log::Warning("Settings: the level number \"" + value +
+                             "\" is not a whole number; nothing changed");
         return;
     }
     if (level < 1) {

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioTypes.h"
 
 #include "Assets/Game/Scripts/AudioSetting.h"
-#include "Assets/Game/Scripts/CameraSetting.h"
 #include "Assets/Game/Scripts/CameraRegistration.h"
+#include "Assets/Game/Scripts/CameraSetting.h"
 #include "Assets/Game/Scripts/ControlSetting.h"
 #include "Assets/Game/Scripts/DisplaySetting.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
@@ -148,8 +148,8 @@ void RegisterPanels() {
 
 void RegisterSound() {
     using SoundManager::Scripts::SoundManager;
-    engine::RegisterEnum<SoundType>("SoundType",
-                                    {{"SFX", SoundType::SFX}, {"UI", SoundType::UI}, {"Music", SoundType::Music}});
+    engine::RegisterEnum<SoundType>(
+        "SoundType", {{"SFX", SoundType::SFX}, {"UI", SoundType::UI}, {"Music", SoundType::Music}});
     engine::Register<Sound>("Sound")
         .Field("name", &Sound::name)
         .Field("type", &Sound::type)
@@ -181,10 +181,9 @@ void RegisterQuality() {
     using QualitySettings::QualitySettingsAndroid;
     using QualitySettings::QualitySettingsIos;
     using Tier = QualityGeneral::DeviceCapabilities;
-    engine::RegisterEnum<Tier>("QualitySettingsGeneral.DeviceCapabilities", {{"VERY_LOW", Tier::VERY_LOW},
-                                                                            {"LOW", Tier::LOW},
-                                                                            {"NORMAL", Tier::NORMAL},
-                                                                            {"HIGH", Tier::HIGH}});
+    engine::RegisterEnum<Tier>(
+        "QualitySettingsGeneral.DeviceCapabilities",
+        {{"VERY_LOW", Tier::VERY_LOW}, {"LOW", Tier::LOW}, {"NORMAL", Tier::NORMAL}, {"HIGH", Tier::HIGH}});
     engine::Register<QualityGeneral>("QualitySettingsGeneral")
         .Base<engine::Behaviour>()
         .Field("_qualityIndex", &QualityGeneral::_qualityIndex)

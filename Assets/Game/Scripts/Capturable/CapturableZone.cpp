@@ -9,11 +9,11 @@
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 #include "Assets/Game/Scripts/Managers/TeamInfo.h"
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/StressReceiver.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
-#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 
 using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 

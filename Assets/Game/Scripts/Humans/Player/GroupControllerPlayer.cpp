@@ -3,10 +3,10 @@
 #include "engine/scene/FindObjects.h"
 
 #include "Assets/Game/Scripts/Interfaces/IAIMoveableCharacter.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/Required.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerSoldierBuyUpgrade.h"
-#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 
 using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 

@@ -3,8 +3,8 @@
 #include "engine/platform/Haptics.h"
 
 #include "Assets/Game/Scripts/Managers/MoneyManager.h"
-#include "Assets/Game/Scripts/Upgrade/PlayerCarryCapacityUpgrade.h"
 #include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+#include "Assets/Game/Scripts/Upgrade/PlayerCarryCapacityUpgrade.h"
 
 using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 

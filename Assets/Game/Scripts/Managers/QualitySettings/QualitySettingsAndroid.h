@@ -19,7 +19,8 @@ public:
 
     // The tier for `memoryGigabytes` against thresholds high to low ("7.3/5.3/3.6"); each
     // comparison includes equality. Unreadable pieces are skipped with a warning.
-    static QualitySettingsGeneral::DeviceCapabilities Tier(double memoryGigabytes, const std::string& thresholds);
+    static QualitySettingsGeneral::DeviceCapabilities Tier(double memoryGigabytes,
+                                                           const std::string& thresholds);
 
     void Awake() override;
     void Update() override;

@@ -24,7 +24,8 @@ public:
                                                   engine::Transform* parent);
     // A source named after the clip at `position`, started.
     static engine::AudioSource* Play(engine::AudioClip* clip, const engine::Vector3& position);
-    static engine::AudioSource* Play(engine::AudioClip* clip, SoundType type, const engine::Vector3& position);
+    static engine::AudioSource* Play(engine::AudioClip* clip, SoundType type,
+                                     const engine::Vector3& position);
     // As Play; the object goes once the clip has played (its length in seconds).
     static engine::AudioSource* PlayOnShot(engine::AudioClip* clip, const engine::Vector3& position);
 };
