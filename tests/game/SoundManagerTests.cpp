@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundExtensions.h"
 #include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 #include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundSettings.h"
 #include "Assets/Game/Scripts/SettingsRegistration.h"
@@ -182,6 +184,27 @@ TEST_F(SoundManagerTest, AnyButtonClickPlaysTheClickSoundAndNothingWithoutAManag
     Frames(1);
     EXPECT_FALSE(SoundManager::Instance);
     SoundManager::PlaySound(SoundManager::kShot); // no manager: nothing, no throw
+}
+
+TEST_F(SoundManagerTest, AOneShotSourcePlaysAtItsPlaceAndGoesOnceItsClipHasPlayed) {
+    using Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundExtensions;
+    auto* clip = engine::AssetDatabase::Load<engine::AudioClip>("Assets/Game/Audio/Coin.json");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_THROW(SoundExtensions::Play(clip, SoundType::UI, engine::Vector3::zero()), std::runtime_error)
+        << "routing needs a sound manager";
+
+    StartManager();
+    engine::AudioSource* routed =
+        SoundExtensions::Play(clip, SoundType::UI, engine::Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(routed->isPlaying());
+    EXPECT_EQ(routed->outputAudioMixerGroup->path(), "Master/UI");
+    EXPECT_EQ(routed->transform()->position(), engine::Vector3(1.0f, 2.0f, 3.0f));
+
+    const engine::Ref<engine::AudioSource> shot = SoundExtensions::PlayOnShot(clip, engine::Vector3::zero());
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(shot->isPlaying());
+    Frames(static_cast<int>(clip->length() * 60.0f) + 3);
+    EXPECT_FALSE(shot) << "gone after " << clip->length() << " s";
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <set>
+#include <string>
+
 #include "tests/scenario/GameRun.h"
 
 namespace {
@@ -87,6 +91,27 @@ TEST_F(SettingsScenario, TheQualityTierFollowsTheDeviceMemory) {
         EXPECT_EQ(run.dump["settings"]["quality"]["tier"], tier) << memory;
         EXPECT_NEAR(run.dump["settings"]["quality"]["renderScale"].get<double>(), scale, 1e-6) << memory;
     }
+}
+
+TEST_F(SettingsScenario, EachLevelChosenOnTheLevelFieldPlaysInAThemeOfItsOwn) {
+    std::set<std::string> skies;
+    for (int level = 1; level <= 3; ++level) {
+        const std::filesystem::path script = folder_ / ("level" + std::to_string(level) + ".json");
+        std::ofstream(script) << R"({"steps": [
+            {"at": 0.5, "tap": "Canvas/MainMenu/TapArea"}, {"at": 1.0, "tap": "Canvas/HUD/Settings"},
+            {"at": 1.5, "call": {"object": "Canvas/SettingsScreen/Screen/Card/Backdrop/LevelRow",
+                                 "component": "LevelNumber", "method": "OnValueChanged", "argument": ")"
+                              << level << R"("}},
+            {"at": 2.0, "tap": "Canvas/SettingsScreen/Screen/Card/CloseButton"}, {"at": 3.0}]})";
+        const RunResult run = Play("--script " + script.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.dump["levels"]["startLevel"], level);
+        EXPECT_EQ(run.dump["levels"]["activeLevelChild"], level - 1);
+        EXPECT_EQ(run.dump["settings"]["theme"]["index"], level - 1) << run.dump["settings"]["theme"].dump();
+        skies.insert(run.dump["settings"]["theme"]["ambientSky"].get<std::string>() +
+                     run.dump["settings"]["theme"]["fog"].get<std::string>());
+    }
+    EXPECT_EQ(skies.size(), 3u) << "every level looks different";
 }
 
 } // namespace

@@ -9,6 +9,13 @@ void VibrationSetting::Start() {
     Show(isOn);
 }
 
+void VibrationSetting::Update() {
+    if (isOn != engine::Haptics::enabled()) {
+        isOn = engine::Haptics::enabled();
+        Show(isOn);
+    }
+}
+
 void VibrationSetting::OnOnSelected() {
     if (ControlSetting* panel = ControlSetting::Find()) {
         panel->EnableHaptic();

@@ -7,6 +7,8 @@
 class VibrationSetting : public ButtonToggleBase {
 public:
     void Start() override;
+    // Follows changes made elsewhere (the control panel's buttons).
+    void Update() override;
 
 protected:
     void OnOnSelected() override;
