@@ -5,7 +5,7 @@ set -eu
 game=./build/release/app/looplegion
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-card="Canvas/SettingsScreen/Screen/Card"
+card="SettingsCanvas/SettingsScreen/Screen/Card"
 
 shoot() { # name script
     rm -rf "$work/data"

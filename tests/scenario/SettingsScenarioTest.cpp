@@ -99,10 +99,10 @@ TEST_F(SettingsScenario, EachLevelChosenOnTheLevelFieldPlaysInAThemeOfItsOwn) {
         const std::filesystem::path script = folder_ / ("level" + std::to_string(level) + ".json");
         std::ofstream(script) << R"({"steps": [
             {"at": 0.5, "tap": "Canvas/MainMenu/TapArea"}, {"at": 1.0, "tap": "Canvas/HUD/Settings"},
-            {"at": 1.5, "call": {"object": "Canvas/SettingsScreen/Screen/Card/Backdrop/LevelRow",
+            {"at": 1.5, "call": {"object": "SettingsCanvas/SettingsScreen/Screen/Card/Backdrop/LevelRow",
                                  "component": "LevelNumber", "method": "OnValueChanged", "argument": ")"
                               << level << R"("}},
-            {"at": 2.0, "tap": "Canvas/SettingsScreen/Screen/Card/CloseButton"}, {"at": 3.0}]})";
+            {"at": 2.0, "tap": "SettingsCanvas/SettingsScreen/Screen/Card/CloseButton"}, {"at": 3.0}]})";
         const RunResult run = Play("--script " + script.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.dump["levels"]["startLevel"], level);

@@ -57,6 +57,12 @@ void DisplaySetting::OnDestroy() {
     }
 }
 
+void DisplaySetting::Update() {
+    if (isOpen()) {
+        ShowToggles();
+    }
+}
+
 void DisplaySetting::ShowToggles() {
     fullScreenToggle->SetIsOnWithoutNotify(FullScreen());
     vsyncToggle->SetIsOnWithoutNotify(VSync());

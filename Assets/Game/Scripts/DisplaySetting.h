@@ -38,6 +38,8 @@ public:
     void NextFrameRate();
     void ResetValues() override;
     void Start() override;
+    // While the panel shows, its switches follow changes made elsewhere (F11).
+    void Update() override;
     void OnDestroy() override;
 
 private:
