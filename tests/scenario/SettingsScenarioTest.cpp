@@ -83,6 +83,21 @@ TEST_F(SettingsScenario, AFullResetFromTheSettingsScreenMakesTheNextStartAFreshG
     EXPECT_EQ(next.dump["settings"]["theme"]["index"], 0);
 }
 
+TEST_F(SettingsScenario, TheHudsHapticButtonSwitchesVibrationOffAndTheChoiceIsKept) {
+    const std::filesystem::path script = folder_ / "haptic.json";
+    std::ofstream(script) << R"({"steps": [{"at": 0.5, "tap": "Canvas/MainMenu/TapArea"},
+                                           {"at": 1.0, "tap": "Canvas/HUD/Haptic"}, {"at": 1.5}]})";
+    const RunResult run = Play("--script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["settings"]["applied"]["haptics"], false) << run.dump["settings"].dump(2);
+    EXPECT_EQ(run.dump["settings"]["saved"]["Control_defaultIsHapticOn"], 0);
+    EXPECT_EQ(run.dump["settings"]["screen"]["open"], false);
+
+    const RunResult next = Play("--seconds 0.5");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.dump["settings"]["applied"]["haptics"], false);
+}
+
 TEST_F(SettingsScenario, TheQualityTierFollowsTheDeviceMemory) {
     for (const auto& [memory, tier, scale] :
          {std::tuple{8192, "HIGH", 1.0}, {4096, "LOW", 0.6}, {3072, "VERY_LOW", 0.5}}) {
