@@ -6,6 +6,7 @@
 
 #include "app/AreaStateSection.h"
 #include "app/GameStateSections.h"
+#include "app/SettingsStateSection.h"
 #include "app/SquadStateSection.h"
 #include "app/TerritoryStateSection.h"
 #include "app/UpgradePanelSection.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     AddTerritoryStateSections();
     AddAreaStateSections();
     AddUpgradePanelSection();
+    AddSettingsStateSection();
 }
 
 std::string DefaultScenePath() {

@@ -61,7 +61,8 @@ def _ground_bar(name, radius, color):
 def _price_canvas(name, text, height, icon=None, depth=0):
     children = [_label("Price", text, 120)]
     if icon:
-        children.append({"name": "Icon", "components": [_rect((150, 150), (0, 150)), {"type": "Image", "fields": {
+        children[0]["components"][0] = _rect((600, 160), (60, 0))
+        children.append({"name": "Icon", "components": [_rect((130, 130), (-150, 0)), {"type": "Image", "fields": {
             "color": "#FFFFFF", "sprite": icon, "raycastTarget": False, "shadowColor": "#00000066",
             "shadowOffset": [0, -6]}}]})
     return {"name": name, "position": [0, height, depth], "rotation": [50, 0, 0], "scale": [0.01, 0.01, 0.01], "components": [
@@ -95,7 +96,7 @@ def recruit_area(price, per_timer):
                 {"name": "Pole", "position": [0, 1.9, 0], "scale": [0.1, 3.8, 0.1], "components": [_mr("Cylinder", "PoleWhite", True)]},
                 {"name": "Cloth", "position": [0.6, 3.3, 0], "scale": [1.1, 0.7, 0.05], "components": [_mr("Box", "TeamPlayer", True)]}]},
             {"name": "SpawnPoint", "position": [0, 0, 2.0]},
-            {"name": "Indicator", "position": [0, 8.6, 3.4], "components": [{"type": "RecruitSoldiersIndicator"}], "children": [
+            {"name": "Indicator", "position": [0, 8.0, 3.4], "components": [{"type": "RecruitSoldiersIndicator"}], "children": [
                 {"name": "Model", "rotation": [35, 180, 0], "scale": [2.2, 2.2, 2.2], "components": [_mr("Arrow", "MedalGold", True)]}]},
             _ground_bar("Bar", radius, "#FFC93C"),
             _price_canvas("PriceCanvas", f"${price}", 5.4, "Soldier", 3.4),

@@ -2,9 +2,15 @@
 
 namespace engine {
 
+Action<>& Button::anyClick() {
+    static Action<> clicks;
+    return clicks;
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) {
         onClick.Invoke();
+        anyClick().Invoke();
     }
 }
 

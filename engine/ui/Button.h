@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Action.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -9,6 +10,9 @@ namespace engine {
 class Button : public Selectable {
 public:
     Event<> onClick;
+
+    // Raised after any button's onClick: one place for click feedback such as a sound.
+    static Action<>& anyClick();
 
     void OnPointerClick(const PointerEventData& event) override;
 };

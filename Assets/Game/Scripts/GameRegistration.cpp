@@ -46,6 +46,7 @@
 #include "Assets/Game/Scripts/RotationVariable.h"
 #include "Assets/Game/Scripts/SceneObjectVariable.h"
 #include "Assets/Game/Scripts/ScriptableBase.h"
+#include "Assets/Game/Scripts/SettingsRegistration.h"
 #include "Assets/Game/Scripts/SmallBehavioursRegistration.h"
 #include "Assets/Game/Scripts/SquadRegistration.h"
 #include "Assets/Game/Scripts/TeamType.h"
@@ -340,4 +341,5 @@ void RegisterGameTypes() {
     RegisterTutorialTypes();
     RegisterAreaTypes();
     RegisterUpgradeAreaTypes();
+    RegisterSettingsTypes();
 }

@@ -33,7 +33,7 @@ engine::Vector3 StressReceiver::Channels(int firstRow) {
 
 void StressReceiver::Update() {
     engine::Transform* self = transform();
-    const float shake = std::pow(_trauma, TraumaExponent);
+    const float shake = std::pow(_trauma, TraumaExponent) * ShakeScale;
     if (shake > 0.0f) {
         const engine::Vector3 position = engine::Vector3::Scale(MaximumTranslationShake, Channels(0)) * shake;
         const engine::Vector3 rotation = engine::Vector3::Scale(MaximumAngularShake, Channels(3)) * shake;

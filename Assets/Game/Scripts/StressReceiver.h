@@ -10,6 +10,8 @@ class StressReceiver : public engine::Behaviour {
 public:
     static constexpr float kSelfDisableSeconds = 4.0f;
     static constexpr float kNoiseSpeed = 25.0f; // noise samples per second of game time
+    // Every receiver's shake is scaled by this, [0, 1]: the player's reduced-shake choice.
+    static inline float ShakeScale = 1.0f;
 
     float _trauma = 0.0f;
     engine::Vector3 _lastPosition;

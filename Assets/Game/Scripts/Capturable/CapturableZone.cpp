@@ -9,10 +9,13 @@
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 #include "Assets/Game/Scripts/Managers/TeamInfo.h"
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/StressReceiver.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Capturable {
 
@@ -27,6 +30,7 @@ void CapturableZone::Captured() {
 
 void CapturableZone::Captured(TeamType /*team*/) {
     engine::Haptics::Play(engine::HapticType::Heavy);
+    GameSound::PlaySound(GameSound::kCapture);
     OnCaptureEvent.Invoke();
     if (MapTile) {
         MapTile->OnItemCaptured(*this);

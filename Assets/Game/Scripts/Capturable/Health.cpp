@@ -4,6 +4,10 @@
 
 #include "engine/tween/Tweens.h"
 
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
+
 namespace Assets::Game::Scripts::Capturable {
 
 void Health::GetHit(float hitValue) {
@@ -11,6 +15,7 @@ void Health::GetHit(float hitValue) {
         return;
     }
     currentHealth -= hitValue;
+    GameSound::PlaySound(GameSound::kHit);
     if (currentHealth <= 0.0f) {
         // Set before raising, so a handler that hits again is ignored.
         IsDead = true;

@@ -9,6 +9,9 @@
 #include "Assets/Game/Scripts/Humans/Player/Commander/PlayerCommanderController.h"
 #include "Assets/Game/Scripts/Managers/MoneyManager.h"
 #include "Assets/Game/Scripts/Managers/ObjectPooling.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Capturable {
 
@@ -74,6 +77,7 @@ void StarMedalMoney::MedalConvertingSequence(engine::Vector3 targetPoint) {
             if (medal) {
                 medal->ReturnToPool();
                 MoneyManager::Instance->AddMoney(medal->Worth());
+                GameSound::PlaySound(GameSound::kCoin);
                 medal->Reset();
             }
         });

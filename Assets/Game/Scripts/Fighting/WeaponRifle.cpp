@@ -10,6 +10,9 @@
 #include "Assets/Game/Scripts/Fighting/BulletScript.h"
 #include "Assets/Game/Scripts/Fighting/HitParticle.h"
 #include "Assets/Game/Scripts/Managers/ObjectPooling.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Fighting {
 
@@ -51,6 +54,7 @@ void WeaponRifle::FireBullet(GunType gunType, engine::Ref<engine::Transform> muz
     const engine::Vector3 own = bulletTransform->eulerAngles();
     bulletTransform->SetEulerAngles({own.x, muzzle->eulerAngles().y, own.z});
     bullet->SetInitialValues(target, gunPower, targetLayerMask, humanType);
+    GameSound::PlaySound(GameSound::kShot);
 
     if (bullet->ExplodeParticle) {
         return;

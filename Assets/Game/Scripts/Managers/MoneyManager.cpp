@@ -8,6 +8,9 @@
 #include "engine/tween/Tween.h"
 
 #include "Assets/Game/Scripts/Managers/LayerTagManager.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Managers {
 
@@ -41,6 +44,7 @@ void MoneyManager::RemoveMoneyWithAnim(const engine::GameObject& object, std::in
             .OnComplete([self = engine::Ref<MoneyManager>(this), flying] { ReturnImage(self, flying); });
     }
     engine::Haptics::Play(engine::HapticType::Light);
+    GameSound::PlaySound(GameSound::kCoin);
 }
 
 void MoneyManager::AddMoneyWithAnim(const engine::GameObject& object) {

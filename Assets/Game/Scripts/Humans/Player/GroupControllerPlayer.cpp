@@ -3,9 +3,12 @@
 #include "engine/scene/FindObjects.h"
 
 #include "Assets/Game/Scripts/Interfaces/IAIMoveableCharacter.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/Required.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerSoldierBuyUpgrade.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Humans::Player {
 
@@ -51,6 +54,9 @@ void GroupControllerPlayer::SpawnMember(engine::Transform* /*spawnPoint*/, bool 
     SetMemberSettings(soldier);
     AddGroupMember(soldier->GetComponent<GroupMember>());
     // Purchases during play leave the activation to the upgrade panel.
+    if (!callingFromStart) {
+        GameSound::PlaySound(GameSound::kRecruit);
+    }
     if (callingFromStart) {
         ActivateOpponentsForSquadSize(GetGroupMemberCount());
     }

@@ -3,7 +3,10 @@
 #include "engine/platform/Haptics.h"
 
 #include "Assets/Game/Scripts/Managers/MoneyManager.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 #include "Assets/Game/Scripts/Upgrade/PlayerCarryCapacityUpgrade.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Humans::Player {
 
@@ -20,6 +23,7 @@ MedalCarryCheck::Result MedalCarryCheck::TryPickUp(Capturable::StarMedalMoney& m
     }
     medal.HasCollected = true;
     engine::Haptics::Play(engine::HapticType::Light);
+    GameSound::PlaySound(GameSound::kMedalPickup);
     medal.MedalPickUpSequence();
     const bool full = static_cast<float>(money.GetPlayerCurrentCapacity()) == capacity;
     return {full ? Outcome::TakenAndFull : Outcome::Taken, load};

@@ -3,6 +3,9 @@
 #include "engine/platform/Haptics.h"
 
 #include "Assets/Game/Scripts/GameStateArgument.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Managers::UI_Manager {
 
@@ -25,6 +28,7 @@ void UMLevelComplete::OnEventRaisedCallback(GameState state) {
 engine::Coroutine UMLevelComplete::EndOfLevel() {
     co_await engine::WaitForSeconds{_levelComplete.delay};
     engine::Haptics::Play(engine::HapticType::Success);
+    GameSound::PlaySound(GameSound::kLevelWin);
     ShowPanel(_levelComplete.Panel, true);
 }
 

@@ -3,6 +3,9 @@
 #include "engine/platform/Haptics.h"
 
 #include "Assets/Game/Scripts/GameStateArgument.h"
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
+
+using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::SoundManager;
 
 namespace Assets::Game::Scripts::Managers::UI_Manager {
 
@@ -25,6 +28,7 @@ void UMLevelFail::OnEventRaisedCallback(GameState state) {
 engine::Coroutine UMLevelFail::EndOfLevel() {
     co_await engine::WaitForSeconds{_levelFail.delay};
     engine::Haptics::Play(engine::HapticType::Warning);
+    GameSound::PlaySound(GameSound::kLevelFail);
     ShowPanel(_levelFail.Panel, true);
 }
 
