@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
+#include "Assets/Game/Scripts/Managers/SoundManager/Scripts/SoundManager.h"
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 
 namespace Assets::Game::Scripts::States::RebuildArea {
@@ -18,6 +19,8 @@ void RebuildAreaCompleteState::OnEnter() {
     zone.ActivateOwnerItems(player.TeamName);
     area.ICapturable->SetOwner(player);
     area.CapturableZone->MapTile->SetOwner(TeamType::Player);
+    Managers::SoundManager::Scripts::SoundManager::PlaySound(
+        Managers::SoundManager::Scripts::SoundManager::kCapture);
 }
 
 } // namespace Assets::Game::Scripts::States::RebuildArea
