@@ -173,8 +173,8 @@ def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
                     active=False)
     rebuild = obj("RebuildArea", [0, 0, 0], None, [
         obj("Pad", [0, 0.06, 0], [mr("Ring", [mat("PoleWhite")], False)], scale=[radius * 1.2, 1, radius * 1.2]),
-        obj("Hammer", [0, 0.9, 0], [mr("House", [mat("TeamNone")])], scale=[1.4, 1.4, 1.4]),
-        obj("PriceCanvas", [0, 3.0, 0], [
+        obj("Hammer", [0, 0.9, radius * 0.55], [mr("House", [mat("TeamNone")])], scale=[1.4, 1.4, 1.4]),
+        obj("PriceCanvas", [0, 4.4, radius * 0.55], [
             {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
                                                  "anchoredPosition": [0, 0], "sizeDelta": [400, 160]}},
             {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}},
