@@ -129,7 +129,9 @@ TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
         {"--headless --content-root " + (folder_ / "content").string() + " --scene Bad.json", 1,
          "cannot load Bad.json"},
         {"--headless --scene Assets/Nowhere.json --frames 1", 1, "cannot load Assets/Nowhere.json"},
+        {"--headless --script " + (folder_ / "nowhere.json").string(), 1, "nowhere.json"},
         {"--headless --frames many", 2, "--frames"},
+        {"--headless --log-level loud", 2, "--log-level: expected error, warn, info or debug"},
         {"--headless --screenshot x.png", 2, "--screenshot needs a window"},
     };
     for (const Case& c : cases) {
@@ -138,6 +140,37 @@ TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
         EXPECT_NE(std::string::npos, outcome.output.find(c.message))
             << c.arguments << "\n  gave: " << outcome.output;
         EXPECT_EQ(1, std::count(outcome.output.begin(), outcome.output.end(), '\n')) << outcome.output;
+    }
+}
+
+// A tampered save is reset with a warning that a headless run shows; the soldiers' contact lines
+// are diagnostics and wait for debug.
+TEST_F(LooplegionRunTest, TheLogLevelChoosesWhichLinesAHeadlessRunShows) {
+    const std::string game = "--headless --scene Assets/Game/Scenes/GameScene.json --frames 3";
+    const std::string tampered =
+        R"({"_savedData": [{"_key": "CurrentRealLevel", "_value": "7"}], "_hash": "x"})";
+    struct Case {
+        std::string level;
+        bool warning; // the reset of the tampered save
+        bool info;    // "Game Load Successful: "
+        bool debug;   // a soldier touching the next one's man point
+    };
+    const Case cases[] = {{"", true, false, false},
+                          {"--log-level error", false, false, false},
+                          {"--log-level info", true, true, false},
+                          {"--log-level debug", true, true, true}};
+    for (const Case& c : cases) {
+        Write("data/SaveData.json", tampered);
+        Write("data/prefs.json", R"({"PlayerSoldierBuyUpgrade": 2})");
+        const Outcome outcome = Run(game + " " + c.level);
+        ASSERT_EQ(0, outcome.exitCode) << outcome.output;
+        const auto shows = [&](const char* text) { return outcome.output.find(text) != std::string::npos; };
+        EXPECT_EQ(shows("[warning] File tampering detected. Resetting Progress"), c.warning)
+            << c.level << "\n"
+            << outcome.output;
+        EXPECT_EQ(shows("[info] Game Load Successful: "), c.info) << c.level << "\n"
+                                                                          << outcome.output;
+        EXPECT_EQ(shows("[debug] RecruitPlayerSoldier"), c.debug) << c.level << "\n" << outcome.output;
     }
 }
 
