@@ -16,6 +16,7 @@ void CaptureRingHighlight::Show(const std::vector<engine::Vector3>& corners) {
         outline.push_back(corner);
     }
     line->SetPositions(std::move(outline));
+    line->SetLoop(true);
     line->SetWidthMultiplier(width);
     line->SetEnabled(true);
     _remaining = duration;
