@@ -1,24 +1,29 @@
 #include "Assets/Game/Scripts/Humans/Player/Recruited/LeaderTrail.h"
 
+#include <algorithm>
+
 namespace Assets::Game::Scripts::Humans::Player::Recruited {
 
 void LeaderTrail::Record(engine::Vector3 leader) {
-    if (!points_.empty() && engine::Vector3::Distance(points_.back(), leader) < kSampleSpacing) {
-        return;
+    if (!points_.empty()) {
+        const float step = engine::Vector3::Distance(points_.back(), leader);
+        if (step < kSampleSpacing) {
+            return;
+        }
+        length_ += step;
     }
     points_.push_back(leader);
     if (points_.size() > kMaxPoints) {
-        points_.pop_front();
+        PopFront();
     }
 }
 
 float LeaderTrail::Length(engine::Vector3 from, engine::Vector3 leader) const {
-    float length = 0.0f;
-    for (const engine::Vector3& point : points_) {
-        length += engine::Vector3::Distance(from, point);
-        from = point;
+    if (points_.empty()) {
+        return engine::Vector3::Distance(from, leader);
     }
-    return length + engine::Vector3::Distance(from, leader);
+    return engine::Vector3::Distance(from, points_.front()) + length_ +
+           engine::Vector3::Distance(points_.back(), leader);
 }
 
 engine::Vector3 LeaderTrail::Advance(engine::Vector3 from, engine::Vector3 leader, float distance) {
@@ -29,10 +34,23 @@ engine::Vector3 LeaderTrail::Advance(engine::Vector3 from, engine::Vector3 leade
         }
         distance -= leg;
         from = points_.front();
-        points_.pop_front();
+        PopFront();
     }
     const float leg = engine::Vector3::Distance(from, leader);
     return leg > distance ? engine::Vector3::Lerp(from, leader, distance / leg) : leader;
+}
+
+void LeaderTrail::Clear() {
+    points_.clear();
+    length_ = 0.0f;
+}
+
+void LeaderTrail::PopFront() {
+    const engine::Vector3 first = points_.front();
+    points_.pop_front();
+    // Summed rounding never drifts below zero; an emptied trail starts again from nothing.
+    length_ =
+        points_.empty() ? 0.0f : std::max(length_ - engine::Vector3::Distance(first, points_.front()), 0.0f);
 }
 
 } // namespace Assets::Game::Scripts::Humans::Player::Recruited

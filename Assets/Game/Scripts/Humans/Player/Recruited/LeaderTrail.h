@@ -21,11 +21,14 @@ public:
     float Length(engine::Vector3 from, engine::Vector3 leader) const;
     // The point `distance` along that path; points left behind are forgotten.
     engine::Vector3 Advance(engine::Vector3 from, engine::Vector3 leader, float distance);
-    void Clear() { points_.clear(); }
+    void Clear();
     std::size_t size() const { return points_.size(); }
 
 private:
+    void PopFront();
+
     std::deque<engine::Vector3> points_;
+    float length_ = 0.0f; // from the first recorded point to the last, kept as points come and go
 };
 
 } // namespace Assets::Game::Scripts::Humans::Player::Recruited
