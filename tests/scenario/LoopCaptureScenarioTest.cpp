@@ -116,6 +116,35 @@ TEST_P(LoopCaptureScenario, ALoopRoundTheOutpostCapturesItAndOneBesideItDoesNot)
         << run.dump["squad"]["squad"]["members"].dump();
 }
 
+// The object named `name` anywhere under `node` of a prefab file, or null.
+const Json* FindObject(const Json& node, const std::string& name) {
+    if (node.is_object() && node.value("name", "") == name) {
+        return &node;
+    }
+    if (node.is_object() || node.is_array()) {
+        for (const Json& child : node) {
+            if (const Json* found = FindObject(child, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The yellow ring the tutorial lays round the first outpost shows a loop that the sweep captures
+// with ten soldiers (the ring mesh is a band from 0.42 to 0.5 of its scale).
+TEST(TutorialRing, ShowsALoopThatCapturesTheFirstOutpost) {
+    std::ifstream file(std::string(LL_CONTENT_ROOT) + "/Assets/Game/Prefabs/Levels/Level1.json");
+    const Json level = Json::parse(file, nullptr, false);
+    const Json* hint = FindObject(level, "CaptureHint");
+    ASSERT_NE(hint, nullptr) << "no CaptureHint in level 1";
+    const Json* ring = FindObject(*hint, "Ring");
+    ASSERT_NE(ring, nullptr);
+    const float radius = 0.46f * (*ring)["scale"][0].get<float>();
+    EXPECT_GE(radius, 5.0f) << "a loop that tight grazes the outpost's guards";
+    EXPECT_LE(radius, 9.0f) << "ten soldiers close no loop that wide";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sweep, LoopCaptureScenario, ::testing::ValuesIn(Loops()),
                          [](const ::testing::TestParamInfo<Loop>& param) { return Name(param.param); });
 
