@@ -35,9 +35,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     o.scene = DefaultScenePath();
     app.add_option("--scene", o.scene, "Scene file to load (content path)")->capture_default_str();
     app.add_option(
-           "--script", o.script,
-           "Scripted input (JSON steps: timed joystick axes, taps on UI elements by path, calls, waits)")
-        ->check(CLI::ExistingFile);
+        "--script", o.script,
+        "Scripted input (JSON steps: timed joystick axes, taps on UI elements by path, calls, waits)");
     app.add_option("--dump", o.dump, "Write a JSON snapshot of the observable state here at the end");
     app.add_flag("--autoplay", o.autoplay, "Let the built-in bot play (not built yet: accepted and ignored)");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame here (needs a window)");
@@ -45,6 +44,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--height", o.height, "Window height in screen pixels (1 to 16384)")
         ->capture_default_str();
     app.add_option("--memory-mb", o.memoryMb, "Pretend the device has this much memory (MiB, above 0)");
+    std::string logLevel;
+    app.add_option("--log-level", logLevel,
+                   "Show log lines from this level up: error, warn, info or debug (default: warn headless, "
+                   "info windowed)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -62,6 +65,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (o.width < 1 || o.width > kMaxSide || o.height < 1 || o.height > kMaxSide) {
         return Refuse(parsed, "--width and --height: expected 1 to 16384 pixels, got " +
                                   std::to_string(o.width) + "x" + std::to_string(o.height));
+    }
+    if (!logLevel.empty()) {
+        o.logLevel = engine::ParseLogLevel(logLevel);
+        if (!o.logLevel) {
+            return Refuse(parsed,
+                          "--log-level: expected error, warn, info or debug, got \"" + logLevel + "\"");
+        }
     }
     if (o.memoryMb && *o.memoryMb <= 0) {
         return Refuse(parsed, "--memory-mb: expected more than 0, got " + std::to_string(*o.memoryMb));

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace looplegion {
 
 // What a run of looplegion was asked to do.
@@ -27,6 +29,8 @@ struct RunOptions {
     int width = 540;
     int height = 960;
     std::optional<int> memoryMb;
+    // Lines below this level are not shown; by default warnings headless, information windowed.
+    std::optional<engine::LogLevel> logLevel;
 };
 
 // The outcome of reading the command line: options to run with, or an exit (help shown, or a

@@ -73,7 +73,9 @@ bool GameRunner::Start(std::string& error) {
     if (options_.headless && !engine::Graphics::Initialize(graphics, error)) {
         return false;
     }
-    engine::Log::SetQuiet(options_.headless);
+    // Headless runs feed tests and tools: only what may need a look.
+    engine::Log::SetLevel(
+        options_.logLevel.value_or(options_.headless ? engine::LogLevel::Warning : engine::LogLevel::Info));
     engine::AudioSystem::Initialise(!options_.headless);
     engine::PlayerLoop::AddSystem(engine::LoopPhase::FrameStart, kInputBeginOrder, "input.begin",
                                   engine::Input::BeginFrame);

@@ -8,6 +8,7 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
+find_package(X11 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 if(LL_BUILD_TESTS)
@@ -37,6 +38,10 @@ target_link_libraries(ll::recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${R
 
 add_library(ll::sdl INTERFACE IMPORTED)
 target_link_libraries(ll::sdl INTERFACE SDL2::SDL2)
+# The window asks the X server what SDL does not tell: whether a window manager runs, and when
+# the connection breaks.
+add_library(ll::x11 INTERFACE IMPORTED)
+target_link_libraries(ll::x11 INTERFACE X11::X11)
 add_library(ll::sdl_mixer INTERFACE IMPORTED)
 target_link_libraries(ll::sdl_mixer INTERFACE SDL2_mixer::SDL2_mixer)
 

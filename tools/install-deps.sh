@@ -8,9 +8,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev nlohmann-json3-dev libssl-dev libcli11-dev libstb-dev
   libbullet-dev librecast-dev
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libx11-dev
   fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth x11-utils libgl1-mesa-dri
   clang-format-16
 )
 

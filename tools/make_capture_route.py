@@ -3,8 +3,8 @@
 plays the first level (ten soldiers at 5 units per second).
 
 The route is planned by dead reckoning: `go` holds the stick towards a point for as long as the
-walk takes, `circle` walks a many-sided loop around a centre. Bumping into one's own soldiers makes
-the commander drift from the plan, so the route leans on walls (`push`) to know where he is again
+walk takes, `circle` walks a many-sided loop around a centre. Fights and walls can still make the
+commander drift from the plan, so the route leans on walls (`push`) to know where he is again
 before ringing the main base. After changing the level or the characters, run this, replay the
 scenario and adjust the plan. Standard library only. Usage: python3 tools/make_capture_route.py
 """

@@ -331,7 +331,7 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, sold
                                        "fields": {"color": "#FFC93C", "icon": "Flag", "offset": [0, 3, 0]}}]
                 inst.setdefault("children", []).extend([
                     {"name": "CaptureHint", "active": False, "children": [
-                        {"name": "Ring", "position": [0, 0.08, 0], "scale": [9.5, 1, 9.5], "components": [
+                        {"name": "Ring", "position": [0, 0.08, 0], "scale": [11, 1, 11], "components": [
                             {"type": "MeshRenderer", "fields": {"mesh": "Ring", "materials": [mat("MedalGold")], "castShadows": False}}]}]},
                     {"name": "Arrow", "position": [0, 4.2, 0], "active": False, "components": [
                         {"type": "ArrowSequence", "fields": {"targetLocalPosition": [0, 5.4, 0]}}], "children": [

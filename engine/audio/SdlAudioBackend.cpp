@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutputProbe.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ int Volume(float gain) {
 } // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    if (!AudioOutputProbe::FromEnvironment().HasOutput()) {
+        Log::Info("audio: no sound server or sound card found; sound is off");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("audio: no audio subsystem (") + SDL_GetError() + "); sound is off");
         return nullptr;

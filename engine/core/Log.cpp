@@ -12,15 +12,17 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
-bool& Quiet() {
-    static bool quiet = false;
-    return quiet;
+LogLevel& Threshold() {
+    static LogLevel threshold = LogLevel::Info;
+    return threshold;
 }
 
 } // namespace
 
 const char* ToString(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug";
     case LogLevel::Info:
         return "info";
     case LogLevel::Warning:
@@ -31,23 +33,56 @@ const char* ToString(LogLevel level) {
     return "?";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+std::optional<LogLevel> ParseLogLevel(std::string_view text) {
+    if (text == "debug") {
+        return LogLevel::Debug;
+    }
+    if (text == "info") {
+        return LogLevel::Info;
+    }
+    if (text == "warn" || text == "warning") {
+        return LogLevel::Warning;
+    }
+    if (text == "error") {
+        return LogLevel::Error;
+    }
+    return std::nullopt;
+}
+
+void Log::Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (const Sink& sink = CurrentSink()) {
         sink(level, message);
         return;
     }
-    if (level == LogLevel::Info && Quiet()) {
+    if (level < Threshold()) {
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()), message.data());
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
-void Log::SetQuiet(bool quiet) { Quiet() = quiet; }
+void Log::SetLevel(LogLevel level) {
+    Threshold() = level;
+}
+
+LogLevel Log::level() {
+    return Threshold();
+}
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionRules.h"
 
+#include <bit>
+
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
@@ -24,6 +26,16 @@ bool CollisionRules::Allows(const Side& a, const Side& b) const {
         return a.body != nullptr || b.body != nullptr;
     }
     return a.dynamic || b.dynamic;
+}
+
+bool CollisionRules::Pushes(const Side& a, const Side& b) const {
+    for (uint32_t layers = a.layers; layers != 0; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        if ((matrix_.mask(layer) & pushes_.mask(layer) & b.layers) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CollisionRules::Allows(const Collider& a, const Collider& b) const {

@@ -15,7 +15,9 @@ class Collider;
 
 // Who may touch whom: the layer matrix, plus a trigger pair needs a rigid body on one side and a
 // contact needs a non-kinematic body on one side; nothing touches its own body. Serves as Bullet's
-// broadphase filter, so refused pairs cost nothing later. Internal to the physics module.
+// broadphase filter, so refused pairs cost nothing later. A second matrix says which touching
+// layers push each other apart; pairs that only touch report their contacts and pass through.
+// Internal to the physics module.
 class CollisionRules : public btOverlapFilterCallback {
 public:
     // One side of a pair: a collider's own Bullet object, or a body's compound of colliders.
@@ -28,10 +30,14 @@ public:
 
     LayerCollisionMatrix& matrix() { return matrix_; }
     const LayerCollisionMatrix& matrix() const { return matrix_; }
+    LayerCollisionMatrix& pushes() { return pushes_; }
+    const LayerCollisionMatrix& pushes() const { return pushes_; }
 
     bool Allows(const Side& a, const Side& b) const;
     // Between two live colliders, as the physics world has them.
     bool Allows(const Collider& a, const Collider& b) const;
+    // Whether a touching pair pushes apart: some pair of its layers both collides and pushes.
+    bool Pushes(const Side& a, const Side& b) const;
     static Side SideOf(const btCollisionObject& object);
     static Side SideOf(const Collider& collider);
 
@@ -43,6 +49,7 @@ public:
 private:
     static bool ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b);
     LayerCollisionMatrix matrix_;
+    LayerCollisionMatrix pushes_;
 };
 
 } // namespace engine

@@ -168,6 +168,30 @@ void Physics::SetLayerCollisionMatrix(const LayerCollisionMatrix& matrix) {
     world->RulesChanged();
 }
 
+void Physics::SetLayersPush(int layerA, int layerB, bool push) {
+    if (PhysicsWorld* world = PhysicsWorld::Instance()) {
+        world->rules().pushes().SetCollides(layerA, layerB, push);
+    }
+}
+
+bool Physics::LayersPush(int layerA, int layerB) {
+    PhysicsWorld* world = PhysicsWorld::Instance();
+    return world == nullptr || world->rules().pushes().Collides(layerA, layerB);
+}
+
+const LayerCollisionMatrix& Physics::layerPushMatrix() {
+    static const LayerCollisionMatrix everything;
+    PhysicsWorld* world = PhysicsWorld::Instance();
+    return world != nullptr ? world->rules().pushes() : everything;
+}
+
+// Asked at every step, so no pair needs filtering again.
+void Physics::SetLayerPushMatrix(const LayerCollisionMatrix& matrix) {
+    if (PhysicsWorld* world = PhysicsWorld::Instance()) {
+        world->rules().pushes() = matrix;
+    }
+}
+
 bool Physics::LoadSettings(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -193,6 +217,7 @@ bool Physics::ApplySettingsText(const std::string& text, const std::string& file
         }
     }
     SetLayerCollisionMatrix(settings.matrix);
+    SetLayerPushMatrix(settings.pushes);
     SetGravity(settings.gravity);
     error.clear();
     return true;

@@ -50,9 +50,15 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     static const LayerCollisionMatrix& layerCollisionMatrix();
     static void SetLayerCollisionMatrix(const LayerCollisionMatrix& matrix);
+    // Whether solid bodies on these layers push each other apart when they touch (default true).
+    // Layers that do not push still report OnCollisionEnter/Exit, then pass through each other.
+    static void SetLayersPush(int layerA, int layerB, bool push);
+    static bool LayersPush(int layerA, int layerB);
+    static const LayerCollisionMatrix& layerPushMatrix();
+    static void SetLayerPushMatrix(const LayerCollisionMatrix& matrix);
 
     // Reads ProjectSettings/Physics.json (or another file of that format) and applies it: layer
-    // names to Layers, the collision matrix, gravity. A bad file changes nothing; `error` then
+    // names to Layers, the collision and push matrices, gravity. A bad file changes nothing; `error` then
     // says what is wrong and where (it is also logged).
     static bool LoadSettings(const std::filesystem::path& file, std::string& error);
     // The same from text; `fileLabel` names the source in messages.

@@ -60,7 +60,8 @@ int ReadLayer(const Json& value, const PhysicsSettings& settings, LoadContext& c
     return -1;
 }
 
-void ReadIgnored(const Json& value, PhysicsSettings& out, LoadContext& context) {
+// A list of layer pairs; each pair is cleared in `matrix`.
+void ReadPairs(const Json& value, PhysicsSettings& out, LayerCollisionMatrix& matrix, LoadContext& context) {
     if (!value.is_array()) {
         context.Error("expected a list of layer pairs like [\"Player\", \"Bullet\"], got " +
                       DescribeJson(value));
@@ -79,7 +80,7 @@ void ReadIgnored(const Json& value, PhysicsSettings& out, LoadContext& context) 
             layers[side] = ReadLayer(value[i][side], out, context);
         }
         if (layers[0] >= 0 && layers[1] >= 0) {
-            out.matrix.SetCollides(layers[0], layers[1], false);
+            matrix.SetCollides(layers[0], layers[1], false);
         }
     }
 }
@@ -98,8 +99,9 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
     LoadContext context(file);
     PhysicsSettings settings;
     if (!root.is_object()) {
-        context.Error("expected an object with \"layers\", \"ignoreCollisions\" and \"gravity\", got " +
-                      DescribeJson(root));
+        context.Error(
+            "expected an object with \"layers\", \"ignoreCollisions\", \"touchOnly\" and \"gravity\", got " +
+            DescribeJson(root));
     } else {
         // Layer names first: the pairs refer to them.
         if (root.contains("layers")) {
@@ -109,11 +111,14 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
         for (const auto& [key, value] : root.items()) {
             auto scope = context.Enter(key);
             if (key == "ignoreCollisions") {
-                ReadIgnored(value, settings, context);
+                ReadPairs(value, settings, settings.matrix, context);
+            } else if (key == "touchOnly") {
+                ReadPairs(value, settings, settings.pushes, context);
             } else if (key == "gravity") {
                 Serializer<Vector3>::Read(value, settings.gravity, context);
             } else if (key != "layers") {
-                context.Error("unknown setting (expected \"layers\", \"ignoreCollisions\" or \"gravity\")");
+                context.Error("unknown setting (expected \"layers\", \"ignoreCollisions\", \"touchOnly\" or "
+                              "\"gravity\")");
             }
         }
     }

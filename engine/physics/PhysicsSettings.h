@@ -9,10 +9,11 @@
 namespace engine {
 
 // The project's physics settings file (ProjectSettings/Physics.json; format in docs/physics.md):
-// layer names, the layer pairs that do not collide, gravity.
+// layer names, the layer pairs that do not collide, those that touch without pushing, gravity.
 struct PhysicsSettings {
     std::array<std::string, 32> layerNames; // "" = unnamed
     LayerCollisionMatrix matrix;
+    LayerCollisionMatrix pushes; // cleared for the "touchOnly" pairs
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
     // Reads settings from JSON text. On failure returns false and lists every problem in `error`,

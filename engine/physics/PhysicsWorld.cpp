@@ -49,6 +49,23 @@ bool SamePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
+// Bullet's dispatcher, asked in addition whether the two sides' layers push each other apart.
+// Pairs that only touch keep their contact manifolds (so they are reported) but stay out of the
+// solver.
+class RulesDispatcher : public btCollisionDispatcher {
+public:
+    RulesDispatcher(btCollisionConfiguration* config, const CollisionRules& rules)
+        : btCollisionDispatcher(config), rules_(rules) {}
+
+    bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override {
+        return btCollisionDispatcher::needsResponse(body0, body1) &&
+               rules_.Pushes(CollisionRules::SideOf(*body0), CollisionRules::SideOf(*body1));
+    }
+
+private:
+    const CollisionRules& rules_;
+};
+
 } // namespace
 
 PhysicsWorld* PhysicsWorld::Instance() {
@@ -58,7 +75,7 @@ PhysicsWorld* PhysicsWorld::Instance() {
 
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<RulesDispatcher>(config_.get(), rules_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

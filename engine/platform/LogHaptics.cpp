@@ -11,7 +11,7 @@ LogHaptics::LogHaptics(bool logPulses) : logPulses_(logPulses) {
 
 void LogHaptics::Initialise() {
     if (logPulses_) {
-        Log::Info("Haptics: log backend ready");
+        Log::Debug("Haptics: log backend ready");
     }
 }
 
@@ -25,7 +25,7 @@ void LogHaptics::Play(HapticType type) {
     }
     played_.push_back(type);
     if (logPulses_) {
-        Log::Info(std::string("Haptics: ") + ToString(type));
+        Log::Debug(std::string("Haptics: ") + ToString(type));
     }
 }
 

@@ -29,7 +29,7 @@ GraphicsState& state() {
 
 void DrawScene() {
     GraphicsState& s = state();
-    if (s.renderer) {
+    if (s.renderer && !Window::lost()) {
         s.renderer->RenderFrame(Window::drawableWidth(), Window::drawableHeight());
     }
 }
@@ -37,7 +37,7 @@ void DrawScene() {
 void Present() {
     GraphicsState& s = state();
     ImGuiLayer::EndFrame();
-    if (!Window::isOpen()) {
+    if (!Window::isOpen() || Window::lost()) {
         return;
     }
     if (s.screenshot) {

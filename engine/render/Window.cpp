@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -10,7 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/FullScreenPlan.h"
 #include "engine/render/Screen.h"
+#include "engine/render/X11Session.h"
 #include "engine/time/Application.h"
 
 namespace engine {
@@ -24,6 +27,10 @@ struct WindowState {
     Window::ListenerId nextListener = 0;
     int drawableWidth = 0;
     int drawableHeight = 0;
+    bool borderless = false; // full screen as a bare window over the display
+    ScreenArea windowedArea; // where the window was before it went full screen
+    bool lost = false;       // the display connection broke: nothing more may be asked of it
+    bool lossReported = false;
 };
 
 WindowState& state() {
@@ -57,7 +64,57 @@ void UpdateScreen() {
     SDL_GL_GetDrawableSize(s.window, &s.drawableWidth, &s.drawableHeight);
     Screen::SetSize(width, height);
     Screen::SetDpiScale(width > 0 ? static_cast<float>(s.drawableWidth) / static_cast<float>(width) : 1.0f);
-    Screen::SetFullScreenState((SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0);
+    Screen::SetFullScreenState(s.borderless || (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+ScreenArea WindowArea(SDL_Window* window) {
+    ScreenArea area;
+    SDL_GetWindowPosition(window, &area.x, &area.y);
+    SDL_GetWindowSize(window, &area.width, &area.height);
+    return area;
+}
+
+// Switches the window without touching the stored preference; false when it could not be done.
+bool ApplyFullScreen(bool fullScreen) {
+    WindowState& s = state();
+    if (fullScreen == Screen::fullScreen()) {
+        return true;
+    }
+    if (!fullScreen) {
+        if (s.borderless) {
+            s.borderless = false;
+            SDL_SetWindowBordered(s.window, SDL_TRUE);
+            SDL_SetWindowSize(s.window, s.windowedArea.width, s.windowedArea.height);
+            SDL_SetWindowPosition(s.window, s.windowedArea.x, s.windowedArea.y);
+        } else if (SDL_SetWindowFullscreen(s.window, 0) != 0) {
+            Log::Warning(std::string("Cannot leave full screen: ") + SDL_GetError());
+            return false;
+        }
+        UpdateScreen();
+        return true;
+    }
+    s.windowedArea = WindowArea(s.window);
+    const bool windowManager = X11Session::HasWindowManager(s.window);
+    FullScreenMode mode = FullScreenPlan::Choose(true, windowManager, false);
+    if (mode == FullScreenMode::Desktop &&
+        SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("No system full screen (") + SDL_GetError() +
+                     "); covering the display instead");
+        mode = FullScreenPlan::Choose(true, windowManager, true);
+    }
+    if (mode == FullScreenMode::Borderless) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(s.window), 0), &display) != 0) {
+            Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowBordered(s.window, SDL_FALSE);
+        SDL_SetWindowPosition(s.window, display.x, display.y);
+        SDL_SetWindowSize(s.window, display.w, display.h);
+        s.borderless = true;
+    }
+    UpdateScreen();
+    return true;
 }
 
 bool Fail(std::string& error, std::string message) {
@@ -91,10 +148,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (PlayerPrefs::GetInt(kFullScreenPreference, 0) != 0) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.width, 1), std::max(options.height, 1), flags);
     if (s.window == nullptr) {
@@ -110,12 +164,31 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
                                std::to_string(epoxy_gl_version() % 10));
     }
     SetVSync(options.vsync);
+    X11Session::WatchConnection(s.window, [] { state().lost = true; });
     UpdateScreen();
+    // Full screen only once the window exists, so that it can be done the way this desktop allows.
+    if (PlayerPrefs::GetInt(kFullScreenPreference, 0) != 0) {
+        ApplyFullScreen(true);
+    }
     return true;
 }
 
 void Window::Close() {
     WindowState& s = state();
+    X11Session::StopWatching();
+    if (s.lost) {
+        // Every call would go to a dead display, so the window and its context are only forgotten.
+        s.window = nullptr;
+        s.context = nullptr;
+        s.videoStarted = false;
+        s.borderless = false;
+        s.lost = false;
+        s.lossReported = false;
+        Screen::SetFullScreenState(false);
+        return;
+    }
+    s.borderless = false;
+    Screen::SetFullScreenState(false);
     if (s.context != nullptr) {
         SDL_GL_DeleteContext(s.context);
         s.context = nullptr;
@@ -134,6 +207,10 @@ bool Window::isOpen() {
     return state().window != nullptr;
 }
 
+bool Window::lost() {
+    return state().lost;
+}
+
 SDL_Window* Window::handle() {
     return state().window;
 }
@@ -145,7 +222,7 @@ void* Window::glContext() {
 void Window::PollEvents() {
     WindowState& s = state();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (!s.lost && SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             Application::Quit();
         } else if (event.type == SDL_WINDOWEVENT && s.window != nullptr &&
@@ -160,6 +237,11 @@ void Window::PollEvents() {
         for (const auto& [id, listener] : listeners) {
             listener(event);
         }
+    }
+    if (s.lost && !s.lossReported) {
+        s.lossReported = true;
+        Log::Warning("The window was lost (its display went away); the game ends");
+        Application::Quit();
     }
 }
 
@@ -176,20 +258,17 @@ void Window::RemoveEventListener(ListenerId id) {
 
 void Window::SetFullScreen(bool fullScreen) {
     WindowState& s = state();
-    if (s.window == nullptr) {
+    if (s.window == nullptr || s.lost) {
         return;
     }
-    if (SDL_SetWindowFullscreen(s.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
-        return;
+    if (ApplyFullScreen(fullScreen)) {
+        PlayerPrefs::SetInt(kFullScreenPreference, fullScreen ? 1 : 0);
     }
-    PlayerPrefs::SetInt(kFullScreenPreference, fullScreen ? 1 : 0);
-    UpdateScreen();
 }
 
 void Window::ToggleFullScreen() {
     if (isOpen()) {
-        SetFullScreen((SDL_GetWindowFlags(state().window) & SDL_WINDOW_FULLSCREEN) == 0);
+        SetFullScreen(!Screen::fullScreen());
     }
 }
 
@@ -202,7 +281,7 @@ void Window::SetVSync(bool vsync) {
 }
 
 void Window::SwapBuffers() {
-    if (state().window != nullptr) {
+    if (state().window != nullptr && !state().lost) {
         SDL_GL_SwapWindow(state().window);
     }
 }

@@ -17,8 +17,10 @@ struct WindowOptions {
 };
 
 // The game's one SDL2 window with its OpenGL 3.3 core context (resizable, high-DPI aware). F11
-// toggles full screen, remembered in the stored preferences. Keeps Screen's size and scale up to
-// date. Process-wide; main thread only.
+// toggles full screen, remembered in the stored preferences: the system's full screen where a
+// window manager runs, else a borderless window over the whole display. Keeps Screen's size, scale
+// and full-screen state up to date. A window whose display goes away ends the application
+// (Application::Quit) instead of the process. Process-wide; main thread only.
 class Window {
 public:
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -33,6 +35,8 @@ public:
     static bool Open(const WindowOptions& options, std::string& error);
     static void Close();
     static bool isOpen();
+    // The display connection broke: nothing is drawn any more and the application is quitting.
+    static bool lost();
     static SDL_Window* handle();
     static void* glContext();
 
@@ -42,6 +46,7 @@ public:
     static ListenerId AddEventListener(EventListener listener);
     static void RemoveEventListener(ListenerId id);
 
+    // Stored as the preference only when the switch could be made.
     static void SetFullScreen(bool fullScreen);
     static void ToggleFullScreen();
     static void SetVSync(bool vsync);

@@ -129,7 +129,9 @@ TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
         {"--headless --content-root " + (folder_ / "content").string() + " --scene Bad.json", 1,
          "cannot load Bad.json"},
         {"--headless --scene Assets/Nowhere.json --frames 1", 1, "cannot load Assets/Nowhere.json"},
+        {"--headless --script " + (folder_ / "nowhere.json").string(), 1, "nowhere.json"},
         {"--headless --frames many", 2, "--frames"},
+        {"--headless --log-level loud", 2, "--log-level: expected error, warn, info or debug"},
         {"--headless --screenshot x.png", 2, "--screenshot needs a window"},
     };
     for (const Case& c : cases) {
@@ -138,6 +140,36 @@ TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
         EXPECT_NE(std::string::npos, outcome.output.find(c.message))
             << c.arguments << "\n  gave: " << outcome.output;
         EXPECT_EQ(1, std::count(outcome.output.begin(), outcome.output.end(), '\n')) << outcome.output;
+    }
+}
+
+// A tampered save is reset with a warning that a headless run shows; the soldiers' contact lines
+// are diagnostics and wait for debug.
+TEST_F(LooplegionRunTest, TheLogLevelChoosesWhichLinesAHeadlessRunShows) {
+    const std::string game = "--headless --scene Assets/Game/Scenes/GameScene.json --frames 3";
+    const std::string tampered =
+        R"({"_savedData": [{"_key": "CurrentRealLevel", "_value": "7"}], "_hash": "x"})";
+    struct Case {
+        std::string level;
+        bool warning; // the reset of the tampered save
+        bool info;    // "Game Load Successful: "
+        bool debug;   // a soldier touching the next one's man point
+    };
+    const Case cases[] = {{"", true, false, false},
+                          {"--log-level error", false, false, false},
+                          {"--log-level info", true, true, false},
+                          {"--log-level debug", true, true, true}};
+    for (const Case& c : cases) {
+        Write("data/SaveData.json", tampered);
+        Write("data/prefs.json", R"({"PlayerSoldierBuyUpgrade": 2})");
+        const Outcome outcome = Run(game + " " + c.level);
+        ASSERT_EQ(0, outcome.exitCode) << outcome.output;
+        const auto shows = [&](const char* text) { return outcome.output.find(text) != std::string::npos; };
+        EXPECT_EQ(shows("[warning] File tampering detected. Resetting Progress"), c.warning)
+            << c.level << "\n"
+            << outcome.output;
+        EXPECT_EQ(shows("[info] Game Load Successful: "), c.info) << c.level << "\n" << outcome.output;
+        EXPECT_EQ(shows("[debug] RecruitPlayerSoldier"), c.debug) << c.level << "\n" << outcome.output;
     }
 }
 
@@ -184,6 +216,68 @@ TEST_F(LooplegionRunTest, AScreenshotUnderAVirtualDisplayShowsTheScene) {
     }
     stbi_image_free(pixels);
     EXPECT_GT(scene, width * height / 2);
+}
+
+// Runs `script` (a shell script that may start the binary as $GAME) on a virtual display without
+// a window manager; false when no virtual display can be had here.
+bool UnderVirtualDisplay(const std::string& screen, const std::string& script, Outcome& outcome) {
+    if (Shell("command -v xvfb-run").exitCode != 0) {
+        return false;
+    }
+    outcome = Shell("GAME=" + std::string(LL_LOOPLEGION_BINARY) + " xvfb-run -a -s \"-screen 0 " + screen +
+                    "\" sh -c '" + script + "'");
+    return outcome.output.find("xvfb-run: error") == std::string::npos &&
+           outcome.output.find("no display") == std::string::npos;
+}
+
+TEST_F(LooplegionRunTest, ARememberedFullScreenCoversTheDisplayWithoutAWindowManager) {
+    Write("data/prefs.json", R"({"Screen.FullScreen": 1})");
+    const fs::path picture = folder_ / "full.png";
+    Outcome outcome;
+    if (!UnderVirtualDisplay("600x800x24",
+                             "$GAME --data-dir " + (folder_ / "data").string() + " --scene " + kDemo +
+                                 " --frames 10 --width 270 --height 480 --screenshot " + picture.string(),
+                             outcome)) {
+        GTEST_SKIP() << "no virtual X server here: " << outcome.output;
+    }
+    ASSERT_EQ(0, outcome.exitCode) << outcome.output;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(nullptr, pixels) << "not a PNG";
+    EXPECT_EQ(600, width);
+    EXPECT_EQ(800, height);
+    // A window left at its own size shows the scene in one corner and black elsewhere.
+    int black = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const stbi_uc* p = pixels + i * 3;
+        black += p[0] + p[1] + p[2] < 12 ? 1 : 0;
+    }
+    stbi_image_free(pixels);
+    EXPECT_LT(black, width * height / 20) << "the picture is cropped";
+}
+
+TEST_F(LooplegionRunTest, LosingTheWindowEndsTheGameCleanlyWithItsSaveIntact) {
+    if (Shell("command -v xkill && command -v xwininfo").exitCode != 0) {
+        GTEST_SKIP() << "xkill and xwininfo are not installed (package x11-utils)";
+    }
+    const fs::path data = folder_ / "data";
+    const std::string script =
+        "$GAME --data-dir " + data.string() + " --seconds 30 > " + (folder_ / "game.log").string() +
+        " 2>&1 & game=$!; "
+        "for i in $(seq 50); do id=$(xwininfo -root -tree | grep \"Loop Legion\" | "
+        "grep -o \"0x[0-9a-f]*\" | head -1); [ -n \"$id\" ] && break; sleep 0.2; done; "
+        "sleep 1; xkill -id $id >/dev/null; wait $game; echo exit=$?";
+    Outcome outcome;
+    if (!UnderVirtualDisplay("540x960x24", script, outcome)) {
+        GTEST_SKIP() << "no virtual X server here: " << outcome.output;
+    }
+    const std::string log = Read(folder_ / "game.log");
+    EXPECT_NE(std::string::npos, outcome.output.find("exit=0")) << outcome.output << log;
+    EXPECT_NE(std::string::npos, log.find("The window was lost")) << log;
+    const nlohmann::json save = nlohmann::json::parse(Read(data / "SaveData.json"), nullptr, false);
+    EXPECT_TRUE(save.is_object() && save.contains("hashValue")) << Read(data / "SaveData.json");
 }
 
 } // namespace

@@ -34,6 +34,26 @@ TEST_F(RecruitedSoldierTest, ClosesUpOnlyBeyondFourAndAHalfUnits) {
     EXPECT_GT(closing->transform()->position().z, -4.6f);
 }
 
+TEST_F(RecruitedSoldierTest, FollowsTheLeadersTurnInsteadOfCuttingTheCorner) {
+    MakeLevel();
+    Soldier* soldier = FollowingCommanderFrom(4.5f);
+    engine::Transform& leader = *commander->transform();
+    // The commander runs 6 units ahead, then turns right and runs 6 more.
+    for (int i = 1; i <= 24; ++i) {
+        leader.SetPosition(i <= 12 ? Vector3(0, 0, 0.5f * static_cast<float>(i))
+                                   : Vector3(0.5f * static_cast<float>(i - 12), 0, 6));
+        Step();
+    }
+    for (int i = 0; i < 200; ++i) {
+        Step();
+    }
+    const Vector3 at = soldier->transform()->position();
+    // 4.5 units back along his path lies (1.5, 0, 6): the soldier waits on the line he ran.
+    EXPECT_NEAR(at.z, 6.0f, 0.05f) << at.x << ", " << at.z;
+    EXPECT_GT(at.x, 1.3f);
+    EXPECT_LT(at.x, 1.8f);
+}
+
 TEST_F(RecruitedSoldierTest, LagReportDrivesTheRun) {
     MakeLevel();
     Soldier* soldier = MakeSoldier({});

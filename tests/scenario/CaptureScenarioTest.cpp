@@ -47,7 +47,7 @@ TEST_F(CaptureScenario, RingingTheOutpostWrecksItAndItsMedalsComeOut) {
     EXPECT_EQ(before.dump["economy"]["capacity"], 10.0);
     EXPECT_EQ(before.dump["preferences"]["HasTutorialFirstStepCompleted"], 0) << "the tutorial points at it";
 
-    const RunResult captured = PlayUntil(19.5);
+    const RunResult captured = PlayUntil(16.5);
     ASSERT_EQ(captured.exitCode, 0) << captured.output;
     const Json& outpost = captured.dump["territory"]["zones"]["Outpost1"];
     EXPECT_EQ(outpost["type"], "Destroyed") << captured.dump["territory"].dump(2);
@@ -59,16 +59,18 @@ TEST_F(CaptureScenario, RingingTheOutpostWrecksItAndItsMedalsComeOut) {
         << "its capture moves the tutorial on";
     EXPECT_EQ(captured.dump["preferences"]["HasTutorialSecondStepCompleted"], 0);
     EXPECT_EQ(captured.dump["economy"]["medalsOnGround"], 0) << "medals wait a second before coming out";
-    // The outpost's guards left their posts (so no longer belong to it) and fell.
-    const Json& targets = captured.dump["squad"]["targets"];
-    EXPECT_FALSE(targets.contains("Outpost1/Guard1")) << targets.dump(2);
-    EXPECT_EQ(targets.value("Guard1", Json())["dead"], true);
-    EXPECT_EQ(targets.value("Guard2", Json())["dead"], true);
+    // The outpost's guards left their posts (so no longer belong to it).
+    EXPECT_FALSE(captured.dump["squad"]["targets"].contains("Outpost1/Guard1"))
+        << captured.dump["squad"]["targets"].dump(2);
 
-    const RunResult dropped = PlayUntil(20.5);
+    const RunResult dropped = PlayUntil(17.5);
     ASSERT_EQ(dropped.exitCode, 0) << dropped.output;
     EXPECT_EQ(dropped.dump["economy"]["medalsOnGround"], 6) << dropped.dump["economy"].dump(2);
     EXPECT_EQ(dropped.dump["economy"]["load"], 0);
+    // A second after the capture they fell too.
+    const Json& targets = dropped.dump["squad"]["targets"];
+    EXPECT_EQ(targets.value("Guard1", Json())["dead"], true) << targets.dump(2);
+    EXPECT_EQ(targets.value("Guard2", Json())["dead"], true);
 }
 
 TEST_F(CaptureScenario, TheCommanderCarriesMedalsUpToHisCapacityThenRingsTheMainBaseAndWins) {

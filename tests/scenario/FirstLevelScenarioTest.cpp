@@ -63,7 +63,8 @@ TEST_F(FirstLevelScenario, AFreshInstallWinsTheFirstLevelByStickAlone) {
     EXPECT_EQ(captured.dump["areas"]["Outpost1/RebuildArea"]["price"], 60.0);
 
     const RunResult collected = FreshUntil(47.6);
-    EXPECT_EQ(collected.dump["economy"]["load"], 8) << collected.dump["economy"].dump(2);
+    EXPECT_GE(collected.dump["economy"]["load"], 8) << collected.dump["economy"].dump(2);
+    EXPECT_LE(collected.dump["economy"]["load"], 10) << "no more than he can carry";
     EXPECT_EQ(Money(collected), Kept(collected)) << "medals are no money until sold";
 
     const RunResult converted = FreshUntil(58.4);

@@ -78,4 +78,26 @@ TEST_F(SquadScenario, TheSquadShootsTheGuardInRangeUntilItDiesAndLeavesTheOthers
     EXPECT_EQ(targets["Outpost2/Guard1"]["health"], 100.0);
 }
 
+// He stops, his ten soldiers close up behind him, and he turns back through the middle of them
+// and weaves about among them. Every leg covers the ground the stick asks for.
+TEST_F(SquadScenario, TheCommanderRunsThroughHisOwnSquadUnhindered) {
+    StorePreferences(Json{{"PlayerSoldierBuyUpgrade", 9}});
+    struct Checkpoint {
+        double at;
+        float x;
+        float z;
+    };
+    // Up 10, back down 10 through the chain, then a square of 3 and 2 × 3 among the soldiers.
+    const Checkpoint checkpoints[] = {
+        {6.0, 0.0f, 10.0f}, {8.5, 0.0f, 0.0f}, {10.9, -3.0f, 3.0f}, {14.5, 0.0f, 10.0f}};
+    for (const Checkpoint& c : checkpoints) {
+        const RunResult run = PlayScript("SquadWalkBack.json", "--seconds " + std::to_string(c.at));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(run.dump["squad"]["squad"]["size"], 10) << run.dump["squad"].dump(2);
+        const Json& position = run.dump["squad"]["commander"]["position"];
+        EXPECT_NEAR(position[0].get<float>(), c.x, kStepTolerance) << "at " << c.at << " s";
+        EXPECT_NEAR(position[2].get<float>(), c.z, kStepTolerance) << "at " << c.at << " s";
+    }
+}
+
 } // namespace

@@ -69,7 +69,8 @@ void ResetFromBadFile(const std::filesystem::path& path) {
     engine::File::CopyToSideline(path, "corrupt");
     engine::File::Delete(path);
     SaveLoad::SaveProgress();
-    engine::Log::Info(kTamperedMessage);
+    // Progress is lost: worth a line in every run, headless too.
+    engine::Log::Warning(kTamperedMessage);
 }
 
 } // namespace

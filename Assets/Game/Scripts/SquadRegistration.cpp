@@ -7,10 +7,12 @@
 #include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Humans/GroupMember.h"
 #include "Assets/Game/Scripts/Humans/MoveControllerBase.h"
+#include "Assets/Game/Scripts/Humans/Player/CaptureRingHighlight.h"
 #include "Assets/Game/Scripts/Humans/Player/Commander/PlayerCommanderController.h"
 #include "Assets/Game/Scripts/Humans/Player/GroupControllerPlayer.h"
 #include "Assets/Game/Scripts/Humans/Player/Recruited/PlayerRecruitedController.h"
 #include "Assets/Game/Scripts/Humans/Player/RecruitedManCollision.h"
+#include "Assets/Game/Scripts/Humans/Player/SquadChainLine.h"
 #include "Assets/Game/Scripts/Humans/TeamCommander.h"
 #include "Assets/Game/Scripts/JoystickValues.h"
 
@@ -100,6 +102,14 @@ void RegisterSoldier() {
                    &PlayerRecruitedController::DecreaseBuySoldierUpgradeLevel);
     engine::Register<Humans::Player::RecruitedManCollision>("RecruitedManCollision")
         .Base<engine::Behaviour>();
+    engine::Register<Humans::Player::SquadChainLine>("SquadChainLine")
+        .Base<engine::Behaviour>()
+        .Field("line", &Humans::Player::SquadChainLine::line);
+    engine::Register<Humans::Player::CaptureRingHighlight>("CaptureRingHighlight")
+        .Base<engine::Behaviour>()
+        .Field("line", &Humans::Player::CaptureRingHighlight::line)
+        .Field("duration", &Humans::Player::CaptureRingHighlight::duration)
+        .Field("width", &Humans::Player::CaptureRingHighlight::width);
 }
 
 } // namespace

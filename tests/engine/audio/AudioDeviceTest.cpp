@@ -1,9 +1,13 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutputProbe.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
@@ -56,6 +60,43 @@ TEST_F(AudioDeviceTest, DeviceBackendKeepsTheSameTimingAsTheNullOne) {
     engine::AudioSystem::Shutdown();
     EXPECT_FALSE(engine::AudioSystem::hasDevice());
     EXPECT_STREQ(engine::AudioSystem::backend().name(), "null");
+}
+
+TEST(AudioOutputProbeTest, FindsASoundServerOrAPlaybackDeviceAndNothingElse) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("ll_audio_probe_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "run" / "pulse");
+    fs::create_directories(root / "snd");
+    auto touch = [](const fs::path& file) { std::ofstream{file}; };
+    touch(root / "snd" / "controlC0");
+    touch(root / "snd" / "pcmC0D0c"); // a microphone plays nothing
+    struct Case {
+        const char* name;
+        engine::AudioOutputProbe probe;
+        bool output;
+    };
+    engine::AudioOutputProbe bare;
+    bare.runtimeDir = root / "run";
+    bare.soundDevices = root / "snd";
+    engine::AudioOutputProbe chosen = bare;
+    chosen.driver = "dummy";
+    engine::AudioOutputProbe remote = bare;
+    remote.pulseServer = "tcp:host";
+    const Case cases[] = {
+        {"nothing", bare, false}, {"a chosen driver", chosen, true}, {"a remote server", remote, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.probe.HasOutput(), c.output) << c.name;
+    }
+    touch(root / "run" / "pulse" / "native");
+    EXPECT_TRUE(bare.HasOutput()) << "a PulseAudio socket";
+    fs::remove(root / "run" / "pulse" / "native");
+    touch(root / "run" / "pipewire-0");
+    EXPECT_TRUE(bare.HasOutput()) << "a PipeWire socket";
+    fs::remove(root / "run" / "pipewire-0");
+    touch(root / "snd" / "pcmC0D0p");
+    EXPECT_TRUE(bare.HasOutput()) << "a sound card";
+    fs::remove_all(root);
 }
 
 } // namespace

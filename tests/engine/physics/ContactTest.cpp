@@ -95,6 +95,49 @@ TEST_F(PhysicsContacts, LayerMatrixSuppressesContactsAndTriggers) {
     EXPECT_EQ(Count("Runner.TriggerExit(Coin)"), 1);
 }
 
+TEST_F(PhysicsContacts, TouchOnlyLayersReportTheirContactsAndPassThrough) {
+    constexpr int kSquad = 8;
+    constexpr int kPoint = 9;
+    constexpr int kWall = 10;
+    struct Case {
+        const char* name;
+        int otherLayer; // the layer of the body the walker runs into
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"squad mate", kSquad, false},
+        {"a stranger", kWall, true},
+    };
+    for (const Case& c : cases) {
+        engine::PlayerLoop::ResetState();
+        journal().clear();
+        engine::Physics::SetLayersPush(kSquad, kSquad, false);
+        engine::Physics::SetLayersPush(kSquad, kPoint, false);
+        EXPECT_FALSE(engine::Physics::LayersPush(kPoint, kSquad));
+        engine::SphereCollider* walker = Ball("Walker", Vector3(-3, 0, 0), 0.5f, kSquad);
+        Body(walker);
+        // A body of two layers, like a soldier with its wider point: only its touch-only layers meet.
+        engine::SphereCollider* other = Ball("Other", Vector3(0, 0, 0), 0.5f, c.otherLayer);
+        engine::GameObject* point = engine::GameObject::Create("Point");
+        point->SetLayer(kPoint);
+        point->transform()->SetParent(other->transform(), false);
+        point->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+        Body(other);
+        for (int step = 1; step <= 10; ++step) {
+            Move(walker, Vector3(-3.0f + 0.3f * static_cast<float>(step), 0, 0));
+            Steps(1);
+        }
+        EXPECT_EQ(Count("Walker.CollisionEnter(Point)"), 1) << c.name;
+        const float moved = Vector3::Distance(other->transform()->position(), Vector3(0, 0, 0));
+        if (c.pushed) {
+            EXPECT_GT(moved, 0.1f) << c.name;
+        } else {
+            EXPECT_EQ(moved, 0.0f) << c.name;
+            EXPECT_NEAR(walker->transform()->position().x, 0.0f, 1e-4f) << c.name << " did not block";
+        }
+    }
+}
+
 TEST_F(PhysicsContacts, FrozenAxesDoNotMoveUnderAPush) {
     struct Case {
         RigidbodyConstraints constraints;

@@ -51,6 +51,7 @@ protected:
         EngineFixture::SetUp();
         engine::RegisterPhysicsTypes();
         engine::Physics::SetLayerCollisionMatrix(engine::LayerCollisionMatrix());
+        engine::Physics::SetLayerPushMatrix(engine::LayerCollisionMatrix());
         engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
         ContactProbe::journal().clear();
         ContactProbe::collisions().clear();
@@ -58,6 +59,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         engine::Physics::SetLayerCollisionMatrix(engine::LayerCollisionMatrix());
+        engine::Physics::SetLayerPushMatrix(engine::LayerCollisionMatrix());
         ContactProbe::collisions().clear();
     }
 

@@ -25,6 +25,7 @@ TEST_F(PhysicsSettingsFile, FileNamesLayersAndFillsTheMatrix) {
     const std::string text = R"({
         "layers": ["Default", "", "", "", "", "", "", "", "Player", "Collectable", "Bullet"],
         "ignoreCollisions": [["Player", "Collectable"], ["Bullet", "Bullet"], [8, 0]],
+        "touchOnly": [["Player", "Player"]],
         "gravity": [0, -20, 0]
     })";
     std::string error;
@@ -34,6 +35,9 @@ TEST_F(PhysicsSettingsFile, FileNamesLayersAndFillsTheMatrix) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 10));
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 8));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 10));
+    EXPECT_FALSE(Physics::LayersPush(8, 8));
+    EXPECT_TRUE(Physics::LayersPush(8, 10));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8)) << "touching layers still touch";
     EXPECT_EQ(Physics::gravity(), engine::Vector3(0, -20, 0));
 }
 
@@ -57,6 +61,7 @@ TEST_F(PhysicsSettingsFile, BadFilesAreRefusedAndChangeNothing) {
         {R"({"layers": ["Default", "Player"], "ignoreCollisions": [["Player", "Plyer"]]})",
          "/ignoreCollisions/0/1: unknown layer \"Plyer\""},
         {R"({"ignoreCollisions": [["Default"]]})", "/ignoreCollisions/0: expected a pair of layers"},
+        {R"({"touchOnly": [["Default", "Nowhere"]]})", "/touchOnly/0/1: unknown layer \"Nowhere\""},
         {R"({"gravity": [0, "-9.8x", 0]})", "/gravity"},
         {R"({"layers": ["Default", "Player", "Player"]})", "already used by layer 1"},
         {R"({"ignoreCollisions": [[0, 32]]})", "out of range"},

@@ -28,6 +28,14 @@ void CaptureController::CaptureControl(GroupMember* member1, GroupMember* member
     const std::vector<GroupMember*> corners = GetNodePointsBetweenCollidedMembers(member1, member2);
     const std::vector<engine::Collider*> candidates = GetSurroundedItems(corners);
     const std::vector<engine::Vector2> polygon = GetVector2Positions(corners);
+    if (corners.size() >= 3) {
+        std::vector<engine::Vector3> ring;
+        ring.reserve(corners.size());
+        for (const GroupMember* corner : corners) {
+            ring.push_back(corner->transform()->position());
+        }
+        RingClosed.Invoke(ring);
+    }
     for (engine::Collider* candidate : candidates) {
         engine::GameObject* object = candidate->gameObject();
         if (!CircleInsideDetection::IsPointInPolygon(GetVector2Position(object->transform()->position()),

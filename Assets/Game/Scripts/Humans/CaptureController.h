@@ -4,6 +4,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/events/Action.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
@@ -23,6 +24,8 @@ namespace Assets::Game::Scripts::Humans {
 class CaptureController : public engine::Behaviour {
 public:
     static constexpr int kMaxMemberIndex = 999;
+    // A touch closed a ring of three corners or more (their positions, in order): for feedback.
+    static inline engine::Action<const std::vector<engine::Vector3>&> RingClosed;
 
     engine::Ref<TeamCommander> teamCommander;
     engine::Ref<BaseClasses::GroupControllerBase> groupControllerBase;

@@ -10,7 +10,7 @@ namespace Assets::Game::Scripts::Humans::Player {
 void RecruitedManCollision::OnCollisionEnter(const engine::Collision& collision) {
     if (collision.gameObject != nullptr &&
         collision.gameObject->layer() == Managers::LayerTagManager::Instance().ManPointLayerIndex()) {
-        engine::Log::Info(gameObject()->name());
+        engine::Log::Debug(gameObject()->name());
     }
 }
 

@@ -13,7 +13,9 @@ void UMGameplay::OnEventRaisedCallback(const std::vector<engine::Value>& param) 
 
 void UMGameplay::OnEventRaisedCallback(GameState state) {
     const bool steering = state == GameState::MainMenu || state == GameState::Gameplay;
-    joystick->SetEnabled(steering);
+    // The stick stays in place under the title screen, but only play reads it: keys and a gamepad
+    // would otherwise walk the commander about behind the menu.
+    joystick->SetEnabled(state == GameState::Gameplay);
     joystick->gameObject()->SetActive(steering);
     joystickChild->interactable = true;
     joystickChild->SetAlpha(1.0f);

@@ -26,6 +26,10 @@ constexpr engine::RigidbodyConstraints kMovingConstraints =
 } // namespace
 
 void PlayerRecruitedController::SetFollowingBody(engine::Rigidbody* followingBody) {
+    // A new leader (the chain re-linked round a fallen soldier) is joined by the straight line.
+    if (followingRb.get() != followingBody) {
+        _trail.Clear();
+    }
     followingRb = followingBody;
 }
 
@@ -187,13 +191,16 @@ void PlayerRecruitedController::MovementBalance() {
     }
     const engine::Vector3 position = transform()->position();
     const engine::Vector3 leader = followingRb->transform()->position();
-    if (engine::Vector3::Distance(position, leader) <= kCloseUpDistance) {
+    _trail.Record(leader);
+    // Measured along the trail, so a soldier on a bend keeps to the line its leader ran.
+    const float lag = _trail.Length(position, leader);
+    if (lag <= kCloseUpDistance) {
         MovingStop();
         return;
     }
     const float speed = Upgrade::PlayerMoveSpeedUpgrade::Instance->GetCurrentLevelValues().CurrentValue;
     const float t = std::clamp(engine::Time::deltaTime() * speed / kCloseUpSpeedDivisor, 0.0f, 1.0f);
-    transform()->SetPosition(engine::Vector3::Lerp(position, leader, t));
+    transform()->SetPosition(_trail.Advance(position, leader, lag * t));
     if (!JoystickValues::Instance->IsMoving()) {
         RbStandartConstraints();
     }

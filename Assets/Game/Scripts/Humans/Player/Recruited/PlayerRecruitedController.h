@@ -9,6 +9,7 @@
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Fighting/WeaponRifle.h"
 #include "Assets/Game/Scripts/Humans/ModelTurn.h"
+#include "Assets/Game/Scripts/Humans/Player/Recruited/LeaderTrail.h"
 #include "Assets/Game/Scripts/Humans/PlayerAnimatorController.h"
 #include "Assets/Game/Scripts/Interfaces/IAIMoveableCharacter.h"
 #include "Assets/Game/Scripts/Interfaces/IDieable.h"
@@ -18,7 +19,8 @@
 namespace Assets::Game::Scripts::Humans::Player::Recruited {
 
 // One link of the player's squad chain: each physics step it closes up on its leader's body when
-// more than kCloseUpDistance away, and shoots at its target while it keeps following. Dead, it
+// more than kCloseUpDistance away along the leader's trail, and shoots at its target while it
+// keeps following. Dead, it
 // leaves the chain and sinks; it is never pooled again.
 class PlayerRecruitedController : public engine::Behaviour,
                                   public Interfaces::IRotateableCharacter,
@@ -80,6 +82,7 @@ private:
     void MovementBalance();
 
     ModelTurn _modelTurn;
+    LeaderTrail _trail;
 };
 
 } // namespace Assets::Game::Scripts::Humans::Player::Recruited
