@@ -26,36 +26,15 @@
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
 
-#include "tests/game/GameFixture.h"
+#include "tests/game/ShippedContentFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-constexpr const char* kScene = "Assets/Game/Scenes/GameScene.json";
-
 // The shipped game scene, driven headless through its own interface.
-class GameSceneTest : public game_tests::GameFixture {
+class GameSceneTest : public game_tests::ShippedContentFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterAnimTypes();
-        engine::RegisterRenderTypes();
-        engine::RegisterUiTypes();
-        RegisterGameTypes();
-        engine::AssetDatabase::SetContentRoot(LL_CONTENT_ROOT);
-        // The layer names that prefabs use, as the game loads them at start-up.
-        std::string error;
-        ASSERT_TRUE(engine::Physics::LoadSettings(
-            std::string(LL_CONTENT_ROOT) + "/ProjectSettings/Physics.json", error))
-            << error;
-    }
-
-    void Load() {
-        std::string error;
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(kScene, error)) << error;
-        Frames(2);
-    }
+    void Load() { LoadGameScene(); }
 
     // Finds inactive objects too, by a path from a root object.
     static engine::GameObject* At(const std::string& root, const std::string& path) {

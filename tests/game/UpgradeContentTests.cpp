@@ -27,7 +27,7 @@
 #include "Assets/Game/Scripts/UI/UpgradeAreaCanvas.h"
 #include "Assets/Game/Scripts/UpgradeManager.h"
 
-#include "tests/game/GameFixture.h"
+#include "tests/game/ShippedContentFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace game_tests {
@@ -40,27 +40,15 @@ using Assets::Game::Scripts::States::UpgradeArea::UpgradeAreaOpenedState;
 using Assets::Game::Scripts::States::UpgradeArea::UpgradeAreaReferences;
 using Assets::Game::Scripts::UI::UpgradeAreaCanvas;
 
-constexpr const char* kScene = "Assets/Game/Scenes/GameScene.json";
 constexpr const char* kUpgradeArea = "Assets/Game/Prefabs/Areas/UpgradeArea.json";
 constexpr const char* kPanel = "UpgradePanel";
 
 // The shipped scene with the shipped upgrade area dropped under the commander's feet.
-class UpgradeContentTest : public GameFixture {
+class UpgradeContentTest : public ShippedContentFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterAnimTypes();
-        engine::RegisterRenderTypes();
-        engine::RegisterUiTypes();
-        RegisterGameTypes();
-        engine::AssetDatabase::SetContentRoot(LL_CONTENT_ROOT);
-        std::string error;
-        ASSERT_TRUE(engine::Physics::LoadSettings(
-            std::string(LL_CONTENT_ROOT) + "/ProjectSettings/Physics.json", error))
-            << error;
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(kScene, error)) << error;
-        Frames(2);
+        ShippedContentFixture::SetUp();
+        LoadGameScene();
         Tap("MainMenu/TapArea");
     }
 

@@ -18,13 +18,7 @@ void AreaPayingState::Execute() {
 }
 
 void AreaPayingState::CheckNextStateConditions() {
-    if (GoOnHoldState) {
-        GoOnHoldState = false;
-        ChangeState(0);
-    } else if (GoNextState) {
-        GoNextState = false;
-        ChangeState(1);
-    }
+    HandOver(GoOnHoldState, GoNextState);
 }
 
 std::int32_t AreaPayingState::CalculateMoneyAmountPerTimer(float currentMoneyAmount) const {

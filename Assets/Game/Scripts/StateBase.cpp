@@ -39,3 +39,13 @@ StateBase& StateBase::Next(std::size_t index) const {
 void StateBase::ChangeState(std::size_t nextIndex) {
     _stateManager->ChangeState(&Next(nextIndex));
 }
+
+void StateBase::HandOver(bool& goBack, bool& goOn) {
+    if (goBack) {
+        goBack = false;
+        ChangeState(0);
+    } else if (goOn) {
+        goOn = false;
+        ChangeState(1);
+    }
+}

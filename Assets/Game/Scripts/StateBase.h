@@ -26,4 +26,7 @@ protected:
     // NextStates[index], or a configuration error naming the state and the index.
     StateBase& Next(std::size_t index) const;
     void ChangeState(std::size_t nextIndex);
+    // The two-way hand-over of the areas: back to NextStates[0] before on to NextStates[1], the
+    // flag taken cleared first.
+    void HandOver(bool& goBack, bool& goOn);
 };

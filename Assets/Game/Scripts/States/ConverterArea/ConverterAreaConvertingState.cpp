@@ -75,13 +75,7 @@ void ConverterAreaConvertingState::Execute() {
 }
 
 void ConverterAreaConvertingState::CheckNextStateConditions() {
-    if (GoOnHoldState) {
-        GoOnHoldState = false;
-        ChangeState(0);
-    } else if (GoNextState) {
-        GoNextState = false;
-        ChangeState(1);
-    }
+    HandOver(GoOnHoldState, GoNextState);
 }
 
 void ConverterAreaConvertingState::GetMoneyFromPlayer() {

@@ -22,13 +22,7 @@ void UpgradeAreaOpeningState::OnExit() {
 }
 
 void UpgradeAreaOpeningState::CheckNextStateConditions() {
-    if (GoOnHoldState) {
-        GoOnHoldState = false;
-        ChangeState(0);
-    } else if (GoNextState) {
-        GoNextState = false;
-        ChangeState(1);
-    }
+    HandOver(GoOnHoldState, GoNextState);
 }
 
 void UpgradeAreaOpeningState::UpgradeMenuOpening() {
