@@ -13,6 +13,7 @@
 #include "Assets/Game/Scripts/DestroyTimer.h"
 #include "Assets/Game/Scripts/EconomyRegistration.h"
 #include "Assets/Game/Scripts/EmojiType.h"
+#include "Assets/Game/Scripts/EnemyRegistration.h"
 #include "Assets/Game/Scripts/EnemyType.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/EventData.h"
@@ -336,4 +337,5 @@ void RegisterGameTypes() {
     RegisterCapturableTypes();
     RegisterPlayerCollisionTypes();
     RegisterTutorialTypes();
+    RegisterEnemyTypes();
 }
