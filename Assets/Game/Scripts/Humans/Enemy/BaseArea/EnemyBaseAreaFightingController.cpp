@@ -50,7 +50,9 @@ void EnemyBaseAreaFightingController::SetTarget(engine::Ref<Capturable::Health> 
     if (Soldier::TakesOffer(_target, target)) {
         _target = target;
     }
-    if (!target) {
+    // A soldier on his way to a post keeps walking: turning idle under him every step would
+    // hide his arrival, and with it his joining the zone he was sent to.
+    if (!target && !IsInState(::HumanState::Running)) {
         ChangeState(::HumanState::Idle);
     }
 }
