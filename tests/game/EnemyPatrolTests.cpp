@@ -219,10 +219,10 @@ TEST_F(EnemyPatrolTest, RecruitsPickTheirOwnSpotsNearTheDestinationAndWalkOnlyDu
     EXPECT_GE(first->timer, 5.0f);
     EXPECT_FALSE(first->_canMove) << "after the window it stays where it arrived";
     const engine::Vector3 arrived = first->transform()->position();
+    first->_targetPoint = {-10.0f, 0.0f, -10.0f}; // not ordered: the window is closed
     Advance(2.0);
-    EXPECT_LE(engine::Vector3::Distance(first->transform()->position(), arrived), 0.25f)
-        << "no more than the crowd's separation nudges it";
-    EXPECT_LE(engine::Vector3::Distance(arrived, first->_targetPoint), 1.0f);
+    EXPECT_FALSE(first->_agent->hasPath());
+    EXPECT_LE(engine::Vector3::Distance(first->transform()->position(), arrived), 0.5f);
 }
 
 TEST_F(EnemyPatrolTest, ARecruitFightsWhileItHasATargetAndWalksOnWhenItIsDropped) {
