@@ -4,6 +4,7 @@
 
 #include "Assets/Game/Scripts/GameRegistration.h"
 
+#include "app/EnemyStateSection.h"
 #include "app/GameStateSections.h"
 #include "app/SquadStateSection.h"
 #include "app/TerritoryStateSection.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     AddGameStateSections();
     AddSquadStateSection();
     AddTerritoryStateSections();
+    AddEnemyStateSection();
 }
 
 std::string DefaultScenePath() {
