@@ -16,6 +16,7 @@
 #include "Assets/Game/Scripts/Humans/Enemy/Patrol/EnemyPatrolCommanderController.h"
 #include "Assets/Game/Scripts/Humans/Enemy/Patrol/EnemyPatrolRecruitedController.h"
 #include "Assets/Game/Scripts/Humans/Player/BaseArea/PlayerBaseAreaFightingController.h"
+#include "Assets/Game/Scripts/Humans/Player/Commander/PlayerCommanderController.h"
 #include "Assets/Game/Scripts/Zone/ZoneController.h"
 #include "Assets/Game/Scripts/Zone/ZoneEngagementItems.h"
 
@@ -106,8 +107,19 @@ Json Bases() {
     return out;
 }
 
+// What the enemy has done to the player's commander.
+Json CommanderHealth() {
+    auto* commander = Humans::Player::Commander::PlayerCommanderController::Instance.get();
+    const auto* health = commander != nullptr ? commander->GetComponent<Capturable::Health>() : nullptr;
+    if (health == nullptr) {
+        return nullptr;
+    }
+    return {{"health", health->currentHealth}, {"max", health->maxHealth}, {"dead", health->IsDead}};
+}
+
 Json EnemyState() {
-    return {{"soldiers", Enemies()},
+    return {{"commander", CommanderHealth()},
+            {"soldiers", Enemies()},
             {"playerDefenders", PlayerDefenders()},
             {"bases", Bases()},
             {"navMeshTiles", engine::NavMesh::tileCount()}};

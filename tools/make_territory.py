@@ -405,7 +405,7 @@ OUTPOSTS3 = {"opponent1Base": ["outpost1", "outpost2", "outpost3"], "opponent2Ba
 bronze = {"MedalType": "Bronze", "RewardMedalCount": 8}
 # Patrols (team, centre): clear of the first level's capture route, and in locked land at a tile's
 # middle, off the navigation mesh until the blocker opens.
-PATROLS1 = [("Opponent1", [8, 0, 47]), ("Opponent2", [-24, 0, 48]), ("Opponent3", [24, 0, 48])]
+PATROLS1 = [("Opponent1", [9, 0, 48]), ("Opponent2", [-24, 0, 48]), ("Opponent3", [24, 0, 48])]
 PATROLS2 = [("Opponent1", [24, 0, 2]), ("Opponent2", [-24, 0, 72]), ("Opponent3", [24, 0, 72])]
 PATROLS3 = [("Opponent1", [-22, 0, 36]), ("Opponent2", [24, 0, 0]), ("Opponent3", [-24, 0, 72])]
 build(1, LAYOUT1, OUTPOSTS1, "opponent1Base", "GroundGrass", True, {}, PATROLS1)

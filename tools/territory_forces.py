@@ -13,8 +13,9 @@ BODY = ["Model/Rig/Torso/Body", "Model/Rig/Torso/ArmL/Sleeve", "Model/Rig/Torso/
         "Model/Rig/Torso/Head/Helmet", "Model/Rig/Torso/Head/Brim"]
 RIFLE = "Model/Rig/Torso/Rifle"
 
-# Tuning: a defender holds the post with 60 hit points within 6 units; a patrol soldier roams with
-# 80 (its commander 150) and senses 7 units out.
+# Tuning: enemy soldiers have the squad's 100 hit points; a defender senses 6 units out, a patrol
+# soldier 7. Their rifles hit for 3 (the squad's for 10): the enemy fires at the commander first
+# and outnumbers him, and he should live through a patrol's ambush long enough to answer it.
 DEFENDER_HEALTH = 100
 DEFENDER_RANGE = 6
 DEFENDER_MEDALS = ("Bronze", 2)  # soldiers sent by a base; a zone's own garrison is in its reward
@@ -22,6 +23,7 @@ PATROL_HEALTH = 100
 PATROL_COMMANDER_HEALTH = 100
 PATROL_RANGE = 7
 PATROL_RECRUITS = 3
+ENEMY_GUN_POWER = 3
 
 
 def mat(name):
@@ -49,10 +51,12 @@ def agent(speed):
                                                "stoppingDistance": 0.3, "radius": 0.4, "height": 1.8}}
 
 
-def visual(team, rid, target, controller):
-    return {"prefab": f"{CHAR}Soldier{team}.json", "id": "visual", "name": "Visual",
-            "overrides": [{"path": "Model", "component": "PlayerAnimatorController", "fields": {
-                "OnFireEvent": [{"target": ref(rid), "component": controller, "method": "Fired"}]}}]}
+def visual(team, rid, target, controller, gun_power=None):
+    overrides = [{"path": "Model", "component": "PlayerAnimatorController", "fields": {
+        "OnFireEvent": [{"target": ref(rid), "component": controller, "method": "Fired"}]}}]
+    if gun_power is not None:
+        overrides.append({"path": RIFLE, "component": "WeaponRifle", "fields": {"gunPower": gun_power}})
+    return {"prefab": f"{CHAR}Soldier{team}.json", "id": "visual", "name": "Visual", "overrides": overrides}
 
 
 def colors(rid):
@@ -89,7 +93,7 @@ def enemy_defender():
             "playerAnimatorController": ref(f"{rid}/Visual/Model", "PlayerAnimatorController"),
             "Flag": ref(f"{rid}/CarriedFlag", "Flag")}},
         {"type": "EnemyManCollision", "fields": {"EnemyLayerMask": ["Player"], "_fightingDistance": DEFENDER_RANGE}}],
-        "children": [visual("Opponent1", rid, rid, ctl), carried_flag(mat("TeamOpponent1"))]}
+        "children": [visual("Opponent1", rid, rid, ctl, ENEMY_GUN_POWER), carried_flag(mat("TeamOpponent1"))]}
 
 
 def player_defender():
@@ -112,7 +116,7 @@ def patrol_soldier(team, commander):
     fields = {"_weapon": ref(f"{rid}/Visual/{RIFLE}", "WeaponRifle"), "_modelTransform": ref(f"{rid}/Visual"),
               "playerAnimatorController": ref(f"{rid}/Visual/Model", "PlayerAnimatorController")}
     if commander:
-        fields.update({"_minMovementRadius": 2, "_maxMovementRadius": 4, "moveTimeOffset": 5})
+        fields.update({"_minMovementRadius": 1, "_maxMovementRadius": 2, "moveTimeOffset": 5})
     comps = [capsule(), body_rb(), agent(3.0 if commander else 3.4),
              {"type": "Health", "fields": {"maxHealth": PATROL_COMMANDER_HEALTH if commander else PATROL_HEALTH,
                                            "deadEvent": [{"target": ref(rid), "component": ctl, "method": "Die"},
@@ -123,7 +127,7 @@ def patrol_soldier(team, commander):
     if not commander:
         comps.insert(0, {"type": "GroupMember"})
     return {"id": rid, "name": "PatrolCommander" if commander else "PatrolRecruit", "layer": "Enemy",
-            "components": comps, "children": [visual(team, rid, rid, ctl)]}
+            "components": comps, "children": [visual(team, rid, rid, ctl, ENEMY_GUN_POWER)]}
 
 
 def defender_prefabs(write):
