@@ -4,6 +4,7 @@
 #include "engine/nav/NavTypes.h"
 
 #include "Assets/Game/Scripts/Area/LevelNavMesh.h"
+#include "Assets/Game/Scripts/Capturable/HealthBarWatcher.h"
 #include "Assets/Game/Scripts/CapturablesRegistration.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
@@ -177,6 +178,11 @@ void RegisterBases() {
         .Field("SpawnedSoldiers", &PlayerBaseController::SpawnedSoldiers)
         .Operation("CheckSoldiers", &PlayerBaseController::CheckSoldiers)
         .Operation("CheckNearbyBasesSoldiers", &PlayerBaseController::CheckNearbyBasesSoldiers);
+    engine::Register<Capturable::HealthBarWatcher>("HealthBarWatcher")
+        .Base<engine::Behaviour>()
+        .Field("_health", &Capturable::HealthBarWatcher::_health)
+        .Field("_healthCanvas", &Capturable::HealthBarWatcher::_healthCanvas)
+        .Field("_bar", &Capturable::HealthBarWatcher::_bar);
     engine::Register<Area::LevelNavMesh>("LevelNavMesh")
         .Base<engine::Behaviour>()
         .Field("BuildSettings", &Area::LevelNavMesh::BuildSettings);
