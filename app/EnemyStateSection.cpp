@@ -37,7 +37,8 @@ Json NameOf(const engine::Ref<Capturable::Health>& target) {
     return target ? Json(target->gameObject()->name()) : Json(nullptr);
 }
 
-Json Soldier(const engine::Component& soldier, const char* kind, Json state, const engine::Ref<Capturable::Health>& target) {
+Json Soldier(const engine::Component& soldier, const char* kind, Json state,
+             const engine::Ref<Capturable::Health>& target) {
     const auto* health = soldier.GetComponent<Capturable::Health>();
     return {{"name", soldier.gameObject()->name()},
             {"kind", kind},
@@ -50,13 +51,16 @@ Json Soldier(const engine::Component& soldier, const char* kind, Json state, con
 
 Json Enemies() {
     Json out = Json::array();
-    for (auto* commander : engine::FindObjectsOfType<Humans::Enemy::Patrol::EnemyPatrolCommanderController>()) {
-        out.push_back(Soldier(*commander, "PatrolCommander", EnumName(commander->HumanState), commander->_target));
+    for (auto* commander :
+         engine::FindObjectsOfType<Humans::Enemy::Patrol::EnemyPatrolCommanderController>()) {
+        out.push_back(
+            Soldier(*commander, "PatrolCommander", EnumName(commander->HumanState), commander->_target));
     }
     for (auto* recruit : engine::FindObjectsOfType<Humans::Enemy::Patrol::EnemyPatrolRecruitedController>()) {
         out.push_back(Soldier(*recruit, "PatrolRecruit", EnumName(recruit->HumanState), recruit->_target));
     }
-    for (auto* defender : engine::FindObjectsOfType<Humans::Enemy::BaseArea::EnemyBaseAreaFightingController>()) {
+    for (auto* defender :
+         engine::FindObjectsOfType<Humans::Enemy::BaseArea::EnemyBaseAreaFightingController>()) {
         Json entry = Soldier(*defender, "BaseDefender", EnumName(defender->Humanstate), defender->_target);
         entry["flag"] = defender->CarriesFlag();
         entry["post"] = defender->targetDestinationPoint == engine::Vector3::zero()
@@ -69,8 +73,10 @@ Json Enemies() {
 
 Json PlayerDefenders() {
     Json out = Json::array();
-    for (auto* defender : engine::FindObjectsOfType<Humans::Player::BaseArea::PlayerBaseAreaFightingController>()) {
-        out.push_back(Soldier(*defender, "PlayerDefender", defender->_isAlive ? "Alive" : "Die", defender->_target));
+    for (auto* defender :
+         engine::FindObjectsOfType<Humans::Player::BaseArea::PlayerBaseAreaFightingController>()) {
+        out.push_back(
+            Soldier(*defender, "PlayerDefender", defender->_isAlive ? "Alive" : "Die", defender->_target));
     }
     return out;
 }
@@ -90,8 +96,9 @@ Json Bases() {
                 const engine::GameObject* holder = set->EngagementItems[i].get();
                 const auto* health = holder != nullptr ? holder->GetComponent<Capturable::Health>() : nullptr;
                 posts.push_back(
-                    {{"position", i < set->EngagementItemsPositions.size() ? Position(set->EngagementItemsPositions[i])
-                                                                            : Json(nullptr)},
+                    {{"position", i < set->EngagementItemsPositions.size()
+                                      ? Position(set->EngagementItemsPositions[i])
+                                      : Json(nullptr)},
                      {"holder", holder != nullptr ? Json(holder->name()) : Json(nullptr)},
                      {"alive", health != nullptr && health->IsAlive()},
                      {"atPost", holder != nullptr && i < set->EngagementItemsPositions.size() &&
@@ -99,10 +106,10 @@ Json Bases() {
                                                               set->EngagementItemsPositions[i]) <= 2.0f}});
             }
         }
-        out[zone->gameObject()->name()] = {{"type", EnumName(zone->ZoneController->GetCurrentZoneType())},
-                                           {"side", set == nullptr ? Json(nullptr)
-                                                                   : Json(set->gameObject()->name())},
-                                           {"posts", posts}};
+        out[zone->gameObject()->name()] = {
+            {"type", EnumName(zone->ZoneController->GetCurrentZoneType())},
+            {"side", set == nullptr ? Json(nullptr) : Json(set->gameObject()->name())},
+            {"posts", posts}};
     }
     return out;
 }

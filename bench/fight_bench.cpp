@@ -64,10 +64,14 @@ Span physics;
 Span navigation;
 
 void AddSpans() {
-    engine::PlayerLoop::AddSystem(engine::LoopPhase::PhysicsStep, -1000, "bench.physics.begin", [] { physics.Begin(); });
-    engine::PlayerLoop::AddSystem(engine::LoopPhase::PhysicsStep, 1000, "bench.physics.end", [] { physics.End(); });
-    engine::PlayerLoop::AddSystem(engine::LoopPhase::AfterUpdate, 9, "bench.nav.begin", [] { navigation.Begin(); });
-    engine::PlayerLoop::AddSystem(engine::LoopPhase::AfterUpdate, 11, "bench.nav.end", [] { navigation.End(); });
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PhysicsStep, -1000, "bench.physics.begin",
+                                  [] { physics.Begin(); });
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PhysicsStep, 1000, "bench.physics.end",
+                                  [] { physics.End(); });
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::AfterUpdate, 9, "bench.nav.begin",
+                                  [] { navigation.Begin(); });
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::AfterUpdate, 11, "bench.nav.end",
+                                  [] { navigation.End(); });
 }
 
 engine::GameObject* Prefab(const char* path) {
@@ -86,8 +90,8 @@ void SpawnEnemies() {
         engine::GameObject* patrol = engine::GameObject::Create("BenchPatrol" + std::to_string(p));
         patrol->transform()->SetPosition(centre);
         auto* group = patrol->AddComponent<Humans::Enemy::GroupControllerEnemy>();
-        engine::GameObject* leader =
-            engine::Instantiate(*commanderTemplate, centre, engine::Quaternion::identity(), patrol->transform());
+        engine::GameObject* leader = engine::Instantiate(*commanderTemplate, centre,
+                                                         engine::Quaternion::identity(), patrol->transform());
         auto* commander = leader->GetComponent<Humans::Enemy::Patrol::EnemyPatrolCommanderController>();
         commander->_enemyPackPatrolTransform = patrol->transform();
         commander->CommanderMovingEvent.AddListener(
@@ -95,8 +99,8 @@ void SpawnEnemies() {
         for (int r = 0; r < kRecruitsPerPatrol; ++r) {
             const engine::Vector3 spot = centre + engine::Vector3(static_cast<float>(r % 3) - 1.0f, 0.0f,
                                                                   -1.0f - static_cast<float>(r / 3));
-            engine::GameObject* recruit =
-                engine::Instantiate(*recruitTemplate, spot, engine::Quaternion::identity(), patrol->transform());
+            engine::GameObject* recruit = engine::Instantiate(
+                *recruitTemplate, spot, engine::Quaternion::identity(), patrol->transform());
             group->groupMembers.emplace_back(recruit->GetComponent<Humans::GroupMember>());
         }
     }

@@ -93,8 +93,9 @@ TEST_F(EnemyBaseTest, TwoOfThreeFallenDefendersAreReplacedAtTheFirstCheckAfterTe
     EXPECT_EQ(controller->SpawnedSoldiers[0].get(), HealthOf(after[0]));
     EXPECT_EQ(controller->SpawnedSoldiers[2].get(), HealthOf(after[2]));
     const auto& character = teams->GetTeamInfoByName(TeamType::Opponent1).CharacterMaterial;
-    EXPECT_EQ(after[0]->transform()->GetChild(0)->GetComponent<engine::MeshRenderer>()->sharedMaterials()[0].get(),
-              character.get());
+    EXPECT_EQ(
+        after[0]->transform()->GetChild(0)->GetComponent<engine::MeshRenderer>()->sharedMaterials()[0].get(),
+        character.get());
     EXPECT_EQ(DefenderOf(after[0])->targetDestinationPoint, base.opponents->EngagementItemsPositions[0]);
 
     Advance(4.0);
@@ -245,7 +246,8 @@ TEST_F(EnemyBaseTest, APlayerBaseReplacesEachFallenDefenderExactlyOnce) {
         body->transform()->SetParent(parent->transform(), true);
         auto* defender = body->AddComponent<PlayerBaseAreaFightingController>();
         defender->_modelTransform = body->transform()->GetChild(0);
-        defender->playerAnimatorController = body->GetComponentInChildren<Humans::PlayerAnimatorController>(true);
+        defender->playerAnimatorController =
+            body->GetComponentInChildren<Humans::PlayerAnimatorController>(true);
         return body;
     };
     engine::GameObject* holder = engine::GameObject::CreateInactive("Templates", nullptr);

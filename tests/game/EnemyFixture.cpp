@@ -13,11 +13,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 
-#include "Assets/Game/Scripts/CaptureRegistration.h"
 #include "Assets/Game/Scripts/Capturable/CapturableHuman.h"
 #include "Assets/Game/Scripts/Capturable/Flag.h"
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Capturable/StarMedalController.h"
+#include "Assets/Game/Scripts/CaptureRegistration.h"
 #include "Assets/Game/Scripts/EnemyRegistration.h"
 #include "Assets/Game/Scripts/Humans/Enemy/EnemyColorController.h"
 #include "Assets/Game/Scripts/Humans/Enemy/EnemyManCollision.h"
@@ -127,7 +127,8 @@ engine::GameObject* EnemyFixture::MakeOpponent(const char* name, engine::Vector3
     return body;
 }
 
-engine::GameObject* EnemyFixture::MakeDefender(const char* name, engine::Vector3 position, engine::Transform* parent) {
+engine::GameObject* EnemyFixture::MakeDefender(const char* name, engine::Vector3 position,
+                                               engine::Transform* parent) {
     engine::GameObject* body = MakeCharacter(name, position, LayerTagManager::Instance().EnemyLayerIndex());
     if (parent != nullptr) {
         body->transform()->SetParent(parent, true);
@@ -176,8 +177,10 @@ EnemyFixture::Zone EnemyFixture::MakeZone(const char* name, engine::Vector3 posi
     engine::GameObject* flag = MakeChild(opponentSide, "Flag");
     made.opponents->Flag = flag->AddComponent<Capturable::Flag>();
     for (int i = 0; i < posts; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(posts);
-        const engine::Vector3 post = position + engine::Vector3(2.0f * std::cos(angle), 0.0f, 2.0f * std::sin(angle));
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(posts);
+        const engine::Vector3 post =
+            position + engine::Vector3(2.0f * std::cos(angle), 0.0f, 2.0f * std::sin(angle));
         made.opponents->EngagementItems.emplace_back(
             MakeDefender(("Guard" + std::to_string(i + 1)).c_str(), post, opponentSide->transform()));
     }

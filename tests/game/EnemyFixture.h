@@ -42,7 +42,8 @@ protected:
     // An opponent of the enemy (player layer); a commander carries TeamCommander.
     engine::GameObject* MakeOpponent(const char* name, engine::Vector3 position, bool commander = false);
     // A base defender sensing the player layer within 6 units, with a hidden flag to carry.
-    engine::GameObject* MakeDefender(const char* name, engine::Vector3 position, engine::Transform* parent = nullptr);
+    engine::GameObject* MakeDefender(const char* name, engine::Vector3 position,
+                                     engine::Transform* parent = nullptr);
     // An inactive defender template for the bases to copy.
     engine::GameObject* MakeDefenderTemplate();
     // An Opponent1 zone whose opponent side holds `posts` defenders on a circle of radius 2.

@@ -59,8 +59,8 @@ protected:
         engine::GameObject* body = MakeCharacter("Sensor", {}, EnemyLayer());
         auto* log = body->AddComponent<OfferLog>();
         auto* senses = body->AddComponent<EnemyManCollision>();
-        senses->EnemyLayerMask =
-            engine::LayerMask::Of(Assets::Game::Scripts::Managers::LayerTagManager::Instance().PlayerLayerIndex());
+        senses->EnemyLayerMask = engine::LayerMask::Of(
+            Assets::Game::Scripts::Managers::LayerTagManager::Instance().PlayerLayerIndex());
         senses->_fightingDistance = 5.0f;
         return log;
     }
@@ -75,8 +75,9 @@ protected:
         commander->_enemyPackPatrolTransform = centre->transform();
         commander->_modelTransform = body->transform()->GetChild(0);
         commander->playerAnimatorController = body->GetComponentInChildren<PlayerAnimatorController>();
-        commander->CommanderMovingEvent.AddListener(
-            [this](engine::Vector3 point, float wait) { orders.push_back({point, wait}); });
+        commander->CommanderMovingEvent.AddListener([this](engine::Vector3 point, float wait) {
+            orders.push_back({point, wait});
+        });
         return commander;
     }
 
@@ -172,8 +173,8 @@ TEST_F(EnemyPatrolTest, APatrolWithoutOpponentsNotifiesItsGroupEveryFiveSeconds)
 TEST_F(EnemyPatrolTest, AnOpponentInRangeStopsTheCommanderWhoFacesAndFiresAtIt) {
     EnemyPatrolCommanderController* commander = MakePatrolCommander({0.0f, 0.0f, 0.0f});
     auto* senses = commander->gameObject()->AddComponent<EnemyManCollision>();
-    senses->EnemyLayerMask =
-        engine::LayerMask::Of(Assets::Game::Scripts::Managers::LayerTagManager::Instance().PlayerLayerIndex());
+    senses->EnemyLayerMask = engine::LayerMask::Of(
+        Assets::Game::Scripts::Managers::LayerTagManager::Instance().PlayerLayerIndex());
     senses->_fightingDistance = 6.0f;
     Advance(1.0);
     EXPECT_TRUE(commander->IsInState(HumanState::Running));
@@ -264,7 +265,9 @@ TEST_F(EnemyPatrolTest, ASmartCommanderTellsItsGroupEveryFiveSeconds) {
     smart->_minMovementRadius = 2;
     smart->_maxMovementRadius = 10;
     smart->_enemyPackPatrolTransform = centre->transform();
-    smart->CommanderMovingEvent.AddListener([this](engine::Vector3 point, float wait) { orders.push_back({point, wait}); });
+    smart->CommanderMovingEvent.AddListener([this](engine::Vector3 point, float wait) {
+        orders.push_back({point, wait});
+    });
     Advance(16.0);
     EXPECT_GE(orders.size(), 3u);
     EXPECT_LE(orders.size(), 4u) << "several physics steps of one frame may each pick";

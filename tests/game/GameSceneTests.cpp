@@ -18,8 +18,8 @@
 #include "engine/ui/UiTypes.h"
 
 #include "Assets/Game/Scripts/Area/MapTile.h"
-#include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Capturable/CapturableZone.h"
+#include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/CapturableItemType.h"
 #include "Assets/Game/Scripts/GameRegistration.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"

@@ -50,8 +50,8 @@ protected:
 
     static engine::GameObject* Level(int n) {
         std::vector<engine::LoadError> errors;
-        engine::GameObject* level =
-            engine::AssetDatabase::LoadPrefab("Assets/Game/Prefabs/Levels/Level" + std::to_string(n) + ".json", errors);
+        engine::GameObject* level = engine::AssetDatabase::LoadPrefab(
+            "Assets/Game/Prefabs/Levels/Level" + std::to_string(n) + ".json", errors);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().ToString());
         return level;
     }
@@ -71,7 +71,8 @@ TEST_F(LevelForcesTest, EveryLevelBuildsItsMeshAndHasAPatrolOfFourForEachOpponen
             EXPECT_EQ(commander->_enemyPackPatrolTransform.get(), group->transform());
             EXPECT_EQ(group->groupMembers.size(), 3u);
             for (const auto& member : group->groupMembers) {
-                EXPECT_NE(member->GetComponent<Humans::Enemy::Patrol::EnemyPatrolRecruitedController>(), nullptr);
+                EXPECT_NE(member->GetComponent<Humans::Enemy::Patrol::EnemyPatrolRecruitedController>(),
+                          nullptr);
                 EXPECT_NE(member->GetComponent<Humans::Enemy::EnemyManCollision>(), nullptr);
             }
         }
@@ -84,18 +85,24 @@ TEST_F(LevelForcesTest, EveryPostHasARealDefenderAndEveryMainBaseSuppliesItsOutp
         ASSERT_NE(level, nullptr);
         for (const auto* zone : level->GetComponentsInChildren<Capturable::CapturableZone>(true)) {
             const auto& sides = *zone->ZoneController->ZoneEngagementItemsController;
-            ASSERT_FALSE(sides.OpponentEngagementItems->EngagementItems.empty()) << zone->gameObject()->name();
+            ASSERT_FALSE(sides.OpponentEngagementItems->EngagementItems.empty())
+                << zone->gameObject()->name();
             for (const auto& soldier : sides.OpponentEngagementItems->EngagementItems) {
-                EXPECT_NE(soldier->GetComponent<Humans::Enemy::BaseArea::EnemyBaseAreaFightingController>(), nullptr);
+                EXPECT_NE(soldier->GetComponent<Humans::Enemy::BaseArea::EnemyBaseAreaFightingController>(),
+                          nullptr);
             }
             for (const auto& soldier : sides.PlayerEngagementItems->EngagementItems) {
-                EXPECT_NE(soldier->GetComponent<Humans::Player::BaseArea::PlayerBaseAreaFightingController>(), nullptr);
+                EXPECT_NE(soldier->GetComponent<Humans::Player::BaseArea::PlayerBaseAreaFightingController>(),
+                          nullptr);
             }
-            const auto* playerBase = sides.PlayerEngagementItems->GetComponent<Zone::PlayerBase::PlayerBaseController>();
+            const auto* playerBase =
+                sides.PlayerEngagementItems->GetComponent<Zone::PlayerBase::PlayerBaseController>();
             ASSERT_NE(playerBase, nullptr);
-            EXPECT_EQ(playerBase->SpawnedSoldiers.size(), sides.PlayerEngagementItems->EngagementItems.size());
+            EXPECT_EQ(playerBase->SpawnedSoldiers.size(),
+                      sides.PlayerEngagementItems->EngagementItems.size());
             const auto* supplier =
-                sides.OpponentEngagementItems->GetComponentInChildren<Zone::EnemyBase::EnemyBaseController>(true);
+                sides.OpponentEngagementItems->GetComponentInChildren<Zone::EnemyBase::EnemyBaseController>(
+                    true);
             if (zone->Basetype == CapturableItemType::Main) {
                 ASSERT_NE(supplier, nullptr) << zone->gameObject()->name();
                 EXPECT_EQ(supplier->_capturableZone.get(), zone);

@@ -111,14 +111,16 @@ void RegisterSmart() {
         .Field("_enemyPackPatrolTransform", &EnemySmartCommanderMovement::_enemyPackPatrolTransform)
         .Field("moveTimeOffset", &EnemySmartCommanderMovement::moveTimeOffset)
         .Operation("Move", &EnemySmartCommanderMovement::Move)
-        .Operation("SetMoveAnimationSpeedMultiplier", &EnemySmartCommanderMovement::SetMoveAnimationSpeedMultiplier);
+        .Operation("SetMoveAnimationSpeedMultiplier",
+                   &EnemySmartCommanderMovement::SetMoveAnimationSpeedMultiplier);
     using Smart::EnemySmartRecruitedMovement;
     engine::Register<EnemySmartRecruitedMovement>("EnemySmartRecruitedMovement")
         .Base<Humans::MoveControllerBase>()
         .Field("waitForPatrol", &EnemySmartRecruitedMovement::waitForPatrol)
         .Operation("SetValuesFromCommander", &EnemySmartRecruitedMovement::SetValuesFromCommander)
         .Operation("Move", &EnemySmartRecruitedMovement::Move)
-        .Operation("SetMoveAnimationSpeedMultiplier", &EnemySmartRecruitedMovement::SetMoveAnimationSpeedMultiplier);
+        .Operation("SetMoveAnimationSpeedMultiplier",
+                   &EnemySmartRecruitedMovement::SetMoveAnimationSpeedMultiplier);
 }
 
 void RegisterDefenders() {

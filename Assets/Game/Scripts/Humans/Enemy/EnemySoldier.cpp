@@ -10,7 +10,8 @@
 
 namespace Assets::Game::Scripts::Humans::Enemy::EnemySoldier {
 
-bool TakesOffer(const engine::Ref<Capturable::Health>& current, const engine::Ref<Capturable::Health>& offer) {
+bool TakesOffer(const engine::Ref<Capturable::Health>& current,
+                const engine::Ref<Capturable::Health>& offer) {
     return !current || !offer || !current->IsAlive();
 }
 
@@ -40,7 +41,8 @@ void SinkLater(engine::Transform& body, float seconds) {
         kSinkDelay,
         [ref, seconds] {
             if (ref) {
-                engine::Tween::LocalMoveY(ref.get(), ref->position().y - kSinkDepth, seconds).IgnoreTimeScale();
+                engine::Tween::LocalMoveY(ref.get(), ref->position().y - kSinkDepth, seconds)
+                    .IgnoreTimeScale();
             }
         },
         true);

@@ -50,7 +50,8 @@ engine::Coroutine EnemyBaseController::CheckNearbyBasesSoldiers() {
         if (!outpost || outpost->GetOwner() == TeamType::Player || !outpost->ZoneController) {
             continue;
         }
-        ZoneEngagementItems* set = outpost->ZoneController->ZoneEngagementItemsController->GetActiveEngagementItems();
+        ZoneEngagementItems* set =
+            outpost->ZoneController->ZoneEngagementItemsController->GetActiveEngagementItems();
         if (set == nullptr) {
             continue;
         }
@@ -65,8 +66,8 @@ engine::Coroutine EnemyBaseController::CheckNearbyBasesSoldiers() {
                 human->Owner = _capturableZone->Owner;
             }
             ToggleFlagConditions(*outpost, i, *soldier);
-            engine::Tween::ShakeScale(transform(), kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness,
-                                      true);
+            engine::Tween::ShakeScale(transform(), kShakeSeconds, kShakeStrength, kShakeVibrato,
+                                      kShakeRandomness, true);
             setRef->EngagementItems[i] = soldier;
             soldier->transform()->SetParent(nullptr, true);
             MoveableCharacterOrders(*setRef, i, *soldier);
@@ -96,7 +97,8 @@ void EnemyBaseController::MoveableCharacterOrders(ZoneEngagementItems& set, std:
         return;
     }
     walker->MoveWithNavmesh(set.EngagementItemsPositions[post]);
-    engine::Transform* zone = set.transform()->parent() != nullptr ? set.transform()->parent()->parent() : nullptr;
+    engine::Transform* zone =
+        set.transform()->parent() != nullptr ? set.transform()->parent()->parent() : nullptr;
     walker->SetDestinationBase(zone != nullptr ? zone->GetComponent<ZoneController>() : nullptr);
 }
 
@@ -119,8 +121,8 @@ ZoneEngagementItems& EnemyBaseController::OwnEngagementItems() const {
 
 void EnemyBaseController::Paint(engine::GameObject& soldier) const {
     if (auto* colors = soldier.GetComponent<Humans::Enemy::EnemyColorController>()) {
-        colors->ChangeTeamColors(
-            Managers::TeamsManager::Instance->GetTeamInfoByName(_capturableItem->Owner).CharacterMaterial.get());
+        colors->ChangeTeamColors(Managers::TeamsManager::Instance->GetTeamInfoByName(_capturableItem->Owner)
+                                     .CharacterMaterial.get());
     }
 }
 
@@ -134,12 +136,14 @@ void EnemyBaseController::Start() {
     SpawnedSoldiers.clear();
     engine::Transform* parent = transform()->parent();
     if (parent != nullptr) {
-        for (Capturable::Health* health : parent->gameObject()->GetComponentsInChildren<Capturable::Health>()) {
+        for (Capturable::Health* health :
+             parent->gameObject()->GetComponentsInChildren<Capturable::Health>()) {
             SpawnedSoldiers.emplace_back(health);
         }
     }
     InvokeRepeating("InvokeCheckSoldiers", kFirstCheckDelay, GlobalVariables::EnemyBaseSoldierSpawnTime);
-    InvokeRepeating("InvokeCheckNearbyBasesSoldiers", kFirstCheckDelay, GlobalVariables::EnemyBaseSoldierSpawnTime);
+    InvokeRepeating("InvokeCheckNearbyBasesSoldiers", kFirstCheckDelay,
+                    GlobalVariables::EnemyBaseSoldierSpawnTime);
 }
 
 void EnemyBaseController::OnDisable() {

@@ -40,7 +40,8 @@ public:
     engine::GameObject* SpawnSoldier();
     // True for an empty post or a dead soldier.
     static bool IsHumanNullOrAlive(const engine::Ref<engine::GameObject>& soldier);
-    static void MoveableCharacterOrders(ZoneEngagementItems& set, std::size_t post, engine::GameObject& soldier);
+    static void MoveableCharacterOrders(ZoneEngagementItems& set, std::size_t post,
+                                        engine::GameObject& soldier);
     static void ToggleFlagConditions(Capturable::CapturableZone& outpost, std::size_t post,
                                      engine::GameObject& soldier);
 

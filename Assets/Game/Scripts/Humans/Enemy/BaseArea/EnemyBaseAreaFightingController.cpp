@@ -114,8 +114,8 @@ void EnemyBaseAreaFightingController::FreezeAndUnfreezeRb() {
         2.0f * engine::Time::fixedDeltaTime(),
         [body] {
             if (body) {
-                body->constraints =
-                    engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY;
+                body->constraints = engine::RigidbodyConstraints::FreezeRotation |
+                                    engine::RigidbodyConstraints::FreezePositionY;
             }
         },
         true);
@@ -141,7 +141,8 @@ void EnemyBaseAreaFightingController::ChangeState(::HumanState state) {
         // The sensor drops the target every step on the way, so this entry repeats: asking again
         // for the path already being walked would only restart its search.
         if (_agent && _agent->isActiveAndEnabled() &&
-            !((_agent->hasPath() || _agent->pathPending()) && engine::Vector3::Distance(_agent->destination(), targetDestinationPoint) < kSameDestination)) {
+            !((_agent->hasPath() || _agent->pathPending()) &&
+              engine::Vector3::Distance(_agent->destination(), targetDestinationPoint) < kSameDestination)) {
             _agent->SetDestination(targetDestinationPoint);
         }
         if (_rb) {
@@ -204,7 +205,8 @@ void EnemyBaseAreaFightingController::ReconstructBaseWithFlag() {
     }
     Zone::ZoneController& zone = *_destinationBase;
     zone.ChangeZone(ZoneType::Normal);
-    const Managers::TeamInfo team = Managers::TeamsManager::Instance->GetTeamInfoByName(_capturableHuman->Owner);
+    const Managers::TeamInfo team =
+        Managers::TeamsManager::Instance->GetTeamInfoByName(_capturableHuman->Owner);
     zone.SetInsideMaterial(team.InsideFloorColorMaterial.get());
     zone.SetDottedLineMaterial(team.DottedFloorColorMaterial.get());
     zone.RaiseTheFlag();

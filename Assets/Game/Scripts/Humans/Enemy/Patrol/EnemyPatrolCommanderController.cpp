@@ -124,10 +124,11 @@ engine::Vector3 EnemyPatrolCommanderController::GetAvailableDestinationPoint(std
     return GetRandomPointAroundStartPosition(minRadius, maxRadius);
 }
 
-engine::Vector3 EnemyPatrolCommanderController::GetRandomPointAroundStartPosition(std::int32_t minRadius,
-                                                                                  std::int32_t maxRadius) const {
-    return PatrolDestinations::GetRandomPointAroundStartPosition(_enemyPackPatrolTransform->position(), minRadius,
-                                                                 maxRadius);
+engine::Vector3
+EnemyPatrolCommanderController::GetRandomPointAroundStartPosition(std::int32_t minRadius,
+                                                                  std::int32_t maxRadius) const {
+    return PatrolDestinations::GetRandomPointAroundStartPosition(_enemyPackPatrolTransform->position(),
+                                                                 minRadius, maxRadius);
 }
 
 void EnemyPatrolCommanderController::WaitForMovementTimer() {

@@ -17,7 +17,8 @@ void EnemyPatrolRecruitedController::SetValuesFromCommander(engine::Vector3 poin
     _targetPoint = GetRandomPointOnDestinationPoint(point);
 }
 
-engine::Vector3 EnemyPatrolRecruitedController::GetRandomPointOnDestinationPoint(engine::Vector3 point) const {
+engine::Vector3
+EnemyPatrolRecruitedController::GetRandomPointOnDestinationPoint(engine::Vector3 point) const {
     return PatrolDestinations::GetRandomPointOnDestinationPoint(point);
 }
 

@@ -43,11 +43,13 @@ engine::Vector3 EnemyPatrolRecruitedFighting::GetTargetDirection() const {
 }
 
 void EnemyPatrolRecruitedFighting::Die() {
-    throw engine::NotImplementedError("EnemyPatrolRecruitedFighting leaves dying to the soldier's controller");
+    throw engine::NotImplementedError(
+        "EnemyPatrolRecruitedFighting leaves dying to the soldier's controller");
 }
 
 void EnemyPatrolRecruitedFighting::DisappearAfterDie() {
-    throw engine::NotImplementedError("EnemyPatrolRecruitedFighting leaves sinking to the soldier's controller");
+    throw engine::NotImplementedError(
+        "EnemyPatrolRecruitedFighting leaves sinking to the soldier's controller");
 }
 
 void EnemyPatrolRecruitedFighting::FixedUpdate() {

@@ -9,7 +9,7 @@
 // mesh comes back as the zero vector, which every caller reads as "stay".
 namespace Assets::Game::Scripts::Humans::Enemy::Patrol::PatrolDestinations {
 
-inline constexpr float kRecruitSpread = 10.0f; // a unit-circle sample is scaled by this
+inline constexpr float kRecruitSpread = 10.0f;   // a unit-circle sample is scaled by this
 inline constexpr float kRecruitMaxOffset = 5.0f; // and clamped to this on each axis
 
 // Offset of a wander destination from the centre for a unit-circle sample: scaled by the

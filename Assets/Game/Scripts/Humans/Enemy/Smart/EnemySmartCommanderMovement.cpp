@@ -64,8 +64,8 @@ engine::Vector3 EnemySmartCommanderMovement::GetAvailableDestinationPoint(std::i
 
 engine::Vector3 EnemySmartCommanderMovement::GetRandomPointAroundStartPosition(std::int32_t minRadius,
                                                                                std::int32_t maxRadius) const {
-    return Patrol::PatrolDestinations::GetRandomPointAroundStartPosition(_enemyPackPatrolTransform->position(),
-                                                                         minRadius, maxRadius);
+    return Patrol::PatrolDestinations::GetRandomPointAroundStartPosition(
+        _enemyPackPatrolTransform->position(), minRadius, maxRadius);
 }
 
 void EnemySmartCommanderMovement::Start() {
