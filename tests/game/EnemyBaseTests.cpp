@@ -121,9 +121,15 @@ TEST_F(EnemyBaseTest, AWreckedOutpostIsSuppliedHalfASecondApartAndOnlyItsFirstSo
     outpost.controller->ChangeZone(ZoneType::Destroyed);
     outpost.capturable->SetCanCapturable(false);
     EnemyBaseController* controller = MakeBase(1, {outpost.capturable});
-    (void)controller;
 
-    Advance(10.1);
+    Advance(9.95);
+    EXPECT_EQ(controller->transform()->localScale(), engine::Vector3::one());
+    bool shook = false;
+    for (int frame = 0; frame < 9; ++frame) {
+        Frames(1);
+        shook = shook || controller->transform()->localScale() != engine::Vector3::one();
+    }
+    EXPECT_TRUE(shook) << "the base shakes as a soldier leaves";
     std::vector<engine::GameObject*> sent = Posts(outpost);
     EXPECT_FALSE(EnemyBaseController::IsHumanNullOrAlive(sent[0]));
     EXPECT_TRUE(HealthOf(sent[1])->IsDead) << "the next one leaves half a second later";
