@@ -23,8 +23,12 @@ void Face(engine::Transform& self, engine::Vector3 direction, float rate) {
     if (direction == engine::Vector3::zero()) {
         return;
     }
-    self.SetRotation(engine::Quaternion::Slerp(self.rotation(), engine::Quaternion::LookRotation(direction),
-                                               rate * engine::Time::deltaTime()));
+    const engine::Quaternion wanted = engine::Quaternion::LookRotation(direction);
+    // Already facing it: setting the same rotation again would only re-pose the whole rig.
+    if (engine::Quaternion::Angle(self.rotation(), wanted) <= kFacedDegrees) {
+        return;
+    }
+    self.SetRotation(engine::Quaternion::Slerp(self.rotation(), wanted, rate * engine::Time::deltaTime()));
 }
 
 void Shoot(Fighting::WeaponRifle& weapon, const engine::Ref<Capturable::Health>& target) {

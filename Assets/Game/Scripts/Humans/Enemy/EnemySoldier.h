@@ -17,6 +17,7 @@ inline constexpr float kWalkingTurnRate = 2.0f;
 inline constexpr float kFightingTweenSeconds = 0.25f;
 inline constexpr float kWalkingTweenSeconds = 0.15f;
 inline constexpr float kModelTurnSeconds = 0.15f;
+inline constexpr float kFacedDegrees = 0.05f;
 inline constexpr float kSinkDelay = 10.0f; // real seconds after death
 inline constexpr float kSinkDepth = 1.0f;  // units
 inline const engine::Vector3 kFightingModelRotation{0.0f, 40.0f, 0.0f};
