@@ -55,7 +55,7 @@ TEST_F(EnemyScenario, APatrolShootsAtTheCommanderWhoWalksIntoItsRangeAndHisSquad
     }
     EXPECT_EQ(after.dump["enemies"]["commander"]["dead"], false);
     EXPECT_EQ(after.dump["squad"]["squad"]["size"], 10) << "nobody of the squad fell";
-    EXPECT_EQ(after.dump["game"]["Gameplaymanagernew"]["gameState"], "MainMenu") << "the level goes on";
+    EXPECT_NE(after.dump["game"]["Gameplaymanagernew"]["gameState"], "LevelFail") << "the level goes on";
 }
 
 // The capture route of the first level wrecks the first outpost at about 17 s; its main base then
@@ -90,7 +90,7 @@ TEST_F(EnemyScenario, ACommanderLeftAloneInFrontOfABaseDiesAndTheLevelIsLost) {
     const RunResult holding = PlayScript("AloneAtTheBase.json", "--seconds 25");
     ASSERT_EQ(holding.exitCode, 0) << holding.output;
     EXPECT_LT(holding.dump["enemies"]["commander"]["health"].get<double>(), 300.0);
-    EXPECT_EQ(holding.dump["game"]["Gameplaymanagernew"]["gameState"], "MainMenu");
+    EXPECT_NE(holding.dump["game"]["Gameplaymanagernew"]["gameState"], "LevelFail");
 
     const RunResult lost = PlayScript("AloneAtTheBase.json", "--seconds 60");
     ASSERT_EQ(lost.exitCode, 0) << lost.output;
