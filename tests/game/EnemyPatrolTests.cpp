@@ -116,6 +116,11 @@ TEST_F(EnemyPatrolTest, SensingOffersNothingAloneAndTheOnlyLivingOpponentOtherwi
     Advance(0.1);
     EXPECT_EQ(log->offers.back(), near->GetComponent<Health>());
     (void)far;
+
+    log->GetComponent<Health>()->GetHit(1000.0f);
+    log->offers.clear();
+    Advance(0.1);
+    EXPECT_TRUE(log->offers.empty()) << "the fallen sense nothing";
 }
 
 // The overlap's order decides, so the rule is checked on lists in a known order.

@@ -27,9 +27,14 @@ Capturable::Health* EnemyManCollision::ChooseTarget(const std::vector<engine::Co
 void EnemyManCollision::Awake() {
     _groupMember = GetComponent<GroupMember>();
     _fightingTarget = GetComponent<Interfaces::IFightingTarget>();
+    _ownHealth = GetComponent<Capturable::Health>();
 }
 
 void EnemyManCollision::FixedUpdate() {
+    // The fallen sense nothing: their bodies stay in the level.
+    if (_ownHealth && _ownHealth->IsDead) {
+        return;
+    }
     if (_fightingTarget) {
         _fightingTarget->SetTarget(ChooseTarget(GetCollidedAliveEnemies()));
     }

@@ -17,7 +17,7 @@ namespace Assets::Game::Scripts::Humans::Enemy {
 
 // The senses of an enemy soldier: every physics step it offers one living opponent within
 // _fightingDistance (units). The first one found is taken when it is the commander; otherwise the
-// second one found, so that fire goes to the squad before its leader.
+// second one found, so that fire goes to the squad before its leader. The fallen sense nothing.
 class EnemyManCollision : public engine::Behaviour {
 public:
     engine::LayerMask EnemyLayerMask;
@@ -35,6 +35,9 @@ public:
     void Awake() override;
     void FixedUpdate() override;
     void OnCollisionExit(const engine::Collision& collision) override;
+
+private:
+    engine::Ref<Capturable::Health> _ownHealth;
 };
 
 } // namespace Assets::Game::Scripts::Humans::Enemy

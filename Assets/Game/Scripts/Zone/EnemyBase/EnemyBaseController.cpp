@@ -66,8 +66,10 @@ engine::Coroutine EnemyBaseController::CheckNearbyBasesSoldiers() {
                 human->Owner = _capturableZone->Owner;
             }
             ToggleFlagConditions(*outpost, i, *soldier);
-            engine::Tween::ShakeScale(transform(), kShakeSeconds, kShakeStrength, kShakeVibrato,
-                                      kShakeRandomness, true);
+            // Overlapping runs would start a shake from a shaken scale and leave the base misshapen.
+            _shake.Complete();
+            _shake = engine::Tween::ShakeScale(transform(), kShakeSeconds, kShakeStrength, kShakeVibrato,
+                                               kShakeRandomness, true);
             setRef->EngagementItems[i] = soldier;
             soldier->transform()->SetParent(nullptr, true);
             MoveableCharacterOrders(*setRef, i, *soldier);

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Coroutine.h"
+#include "engine/tween/TweenHandle.h"
 
 #include "Assets/Game/Scripts/Capturable/CapturableItemBase.h"
 #include "Assets/Game/Scripts/Capturable/CapturableZone.h"
@@ -53,6 +54,8 @@ private:
     engine::Coroutine CheckNearbyBasesSoldiers();
     ZoneEngagementItems& OwnEngagementItems() const;
     void Paint(engine::GameObject& soldier) const;
+
+    engine::TweenHandle _shake;
 };
 
 } // namespace Assets::Game::Scripts::Zone::EnemyBase
