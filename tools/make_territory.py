@@ -5,7 +5,8 @@ the medals and money objects, and the three levels built from them.
 Assets/Game/Materials/{Floor,Inside,Trees}<Team>.json and the medal materials,
 Assets/Game/Prefabs/Territory/{MapTile,Outpost,MainBase}.json, Assets/Game/Prefabs/Economy/*,
 Assets/Game/Prefabs/UI/MoneyImage.json and Assets/Game/Prefabs/Levels/Level{1,2,3}.json. Each
-level keeps the number marker it already has. The output is the same on every run; standard
+level keeps the number marker it already has. The defenders, patrols, base controllers and each
+level's navigation mesh come from tools/territory_forces.py. The output is the same on every run; standard
 library only. Usage: python3 tools/make_territory.py
 """
 import json
@@ -102,6 +103,8 @@ write('Assets/Game/Prefabs/Territory/MapTile.json', {
 
 # ---------------------------------------------------------------- zones
 forces.defender_prefabs(write)
+
+
 def side(zid, team, props, posts, main=False):
     sname = "PlayerNormalZone" if team == "Player" else "OpponentNormalZone"
     mats = mat("Team" + ("Player" if team == "Player" else "Opponent1"))
