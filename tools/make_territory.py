@@ -6,8 +6,8 @@ Assets/Game/Materials/{Floor,Inside,Trees}<Team>.json and the medal materials,
 Assets/Game/Prefabs/Territory/{MapTile,Outpost,MainBase}.json, Assets/Game/Prefabs/Economy/*,
 Assets/Game/Prefabs/UI/MoneyImage.json and Assets/Game/Prefabs/Levels/Level{1,2,3}.json. Each
 level keeps the number marker it already has. The defenders, patrols, base controllers and each
-level's navigation mesh come from tools/territory_forces.py. The output is the same on every run; standard
-library only. Usage: python3 tools/make_territory.py
+level's navigation mesh come from tools/territory_forces.py. The output is the same on every
+run; standard library only. Usage: python3 tools/make_territory.py
 """
 import json
 import math
