@@ -5,6 +5,7 @@
 #include "Assets/Game/Scripts/GameRegistration.h"
 
 #include "app/AreaStateSection.h"
+#include "app/EnemyStateSection.h"
 #include "app/GameStateSections.h"
 #include "app/SettingsStateSection.h"
 #include "app/SquadStateSection.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     AddAreaStateSections();
     AddUpgradePanelSection();
     AddSettingsStateSection();
+    AddEnemyStateSection();
 }
 
 std::string DefaultScenePath() {

@@ -5,14 +5,16 @@ the medals and money objects, and the three levels built from them.
 Assets/Game/Materials/{Floor,Inside,Trees}<Team>.json and the medal materials,
 Assets/Game/Prefabs/Territory/{MapTile,Outpost,MainBase}.json, Assets/Game/Prefabs/Economy/*,
 Assets/Game/Prefabs/UI/MoneyImage.json and Assets/Game/Prefabs/Levels/Level{1,2,3}.json. Each
-level keeps the number marker it already has. The output is the same on every run; standard
-library only. Usage: python3 tools/make_territory.py
+level keeps the number marker it already has. The defenders, patrols, base controllers and each
+level's navigation mesh come from tools/territory_forces.py. The output is the same on every
+run; standard library only. Usage: python3 tools/make_territory.py
 """
 import json
 import math
 import os
 
 import territory_areas
+import territory_forces as forces
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 M = 'Assets/Game/Materials/'
@@ -101,22 +103,10 @@ write('Assets/Game/Prefabs/Territory/MapTile.json', {
 })
 
 # ---------------------------------------------------------------- zones
-def soldier(prefab_team, sid, pos, rot):
-    body = ["Model/Rig/Torso/Body", "Model/Rig/Torso/ArmL/Sleeve", "Model/Rig/Torso/ArmR/Sleeve",
-            "Model/Rig/Torso/Head/Helmet", "Model/Rig/Torso/Head/Brim"]
-    return {"prefab": f"Assets/Game/Prefabs/Characters/Soldier{prefab_team}.json", "id": sid, "name": sid,
-            "position": pos, "rotation": [0, rot, 0], "layer": "Enemy" if prefab_team != "Player" else "Player",
-            "components": [
-                {"type": "CapsuleCollider", "fields": {"center": [0, 0.68, 0], "radius": 0.35, "height": 1.36}},
-                {"type": "EnemyColorController", "fields": {
-                    "Renderers": [{"ref": f"{sid}/{p}", "component": "MeshRenderer"} for p in body],
-                    "_dieMaterial": mat("TeamNone")}},
-                {"type": "Health", "fields": {"maxHealth": 100, "deadEvent": [
-                    {"target": {"ref": f"{sid}/Model"}, "component": "PlayerAnimatorController", "method": "SetDieTrigger"},
-                    {"target": {"ref": sid}, "component": "EnemyColorController", "method": "ChangeDieColors"},
-                    {"target": {"ref": sid}, "component": "CapsuleCollider", "method": "SetEnabled", "argument": False}]}}]}
+forces.defender_prefabs(write)
 
-def side(zid, team, props, posts):
+
+def side(zid, team, props, posts, main=False):
     sname = "PlayerNormalZone" if team == "Player" else "OpponentNormalZone"
     mats = mat("Team" + ("Player" if team == "Player" else "Opponent1"))
     base = f"{zid}/Normal/{sname}"
@@ -130,13 +120,16 @@ def side(zid, team, props, posts):
     items = []
     for i, (x, z, rot) in enumerate(posts):
         sid = f"{zid}{'P' if team == 'Player' else 'O'}Guard{i+1}"
-        s = soldier("Player" if team == "Player" else "Opponent1", sid, [x, 0, z], rot)
-        s["name"] = f"Guard{i+1}"
-        kids.append(s)
+        kids.append(forces.post_soldier(sid, f"Guard{i+1}", [x, 0, z], rot, team == "Player"))
         items.append({"ref": sid})
-    return obj(sname, [0, 0, 0], [{"type": "ZoneEngagementItems", "fields": {
-        "EngagementItems": items, "Flag": {"ref": f"{base}/Flag", "component": "Flag"}}}], kids,
-        **({"active": False} if team == "Player" else {}))
+    comps = [{"type": "ZoneEngagementItems", "fields": {
+        "EngagementItems": items, "Flag": {"ref": f"{base}/Flag", "component": "Flag"}}}]
+    if team == "Player":
+        kids.append(obj("PlayerSpawn", [0, 0, -1.0]))
+        comps.append(forces.player_base_controller(base, [i["ref"] for i in items]))
+    elif main:
+        kids.append(forces.enemy_base_controller(zid, base))
+    return obj(sname, [0, 0, 0], comps, kids, **({"active": False} if team == "Player" else {}))
 
 def capture_calls(zid):
     # the wreck bursts, the fallen side's flag topples and the camera shakes
@@ -163,7 +156,7 @@ def zone(name, basetype, radius, medal, count, price, props, posts, wreck):
     zid = "zone"
     rebuild_components, rebuild_volume = territory_areas.rebuild_machine(zid, radius, 5)
     normal = obj("Normal", [0, 0, 0], None, [side(zid, "Player", props, posts),
-                                              side(zid, "Opponent", props, posts)])
+                                              side(zid, "Opponent", props, posts, basetype == "Main")])
     locked = obj("Locked", [0, 0, 0], [{"type": "ZoneLockedInBase"}],
                  [obj(p[0], p[1], [mr(p[2], [mat("TeamLocked")])], scale=p[3], rotation=[0, p[4], 0]) for p in props]
                  + [obj("Padlock", [0, 0, 0], None, [
@@ -290,7 +283,7 @@ LAYOUT1 = [
 ]
 OUTPOSTS1 = {"opponent1Base": ["outpost1", "outpost2"], "opponent2Base": ["opponent2Outpost"],
                "opponent3Base": ["opponent3Outpost"]}
-def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, soldier_price):
+def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, patrols, soldier_price):
     world = {}
     for team, x, z, zones, _ in layout:
         for kind, zid, p in zones:
@@ -358,6 +351,7 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, sold
                             ("South", [0, 2, z_min - 0.5], [74, 4, 1]), ("North", [0, 2, z_max + 0.5], [74, 4, 1])):
         walls.append({"name": name, "position": pos, "components": [{"type": "BoxCollider", "fields": {"size": size}}]})
 
+    level_objects, navigation = forces.level_forces(patrols, ((-half_w, half_w), (z_min, z_max)))
     children = [
         {"name": "Ground", "layer": "Ground", "position": [0, -0.05, 36], "scale": [200, 1, 200],
          "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "materials": [mat(ground)], "castShadows": False}}]},
@@ -371,7 +365,7 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, sold
          "position": CONVERTER_AT},
         {"prefab": "Assets/Game/Prefabs/Areas/UpgradeArea.json", "id": "upgradeArea", "name": "UpgradeArea",
          "position": UPGRADE_AT},
-    ]
+    ] + level_objects
     if with_tutorial:
         def spot(name, pos, color):
             return {"name": name, "position": pos, "components": [
@@ -392,7 +386,8 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, sold
             "UpgradeAreaIndicator": ref("upgradeSpot", "OffScreenIndicatorTarget"),
             "ArrowUpgradeIndicator": ref("upgradeSpot/Arrow")}}]})
 
-    level = {"name": f"Level{n}", "components": [{"type": "TeamsManager", "fields": {"TeamsList": teams}}], "children": children}
+    level = {"name": f"Level{n}", "components": [{"type": "TeamsManager", "fields": {"TeamsList": teams}}, navigation],
+             "children": children}
     write(f'Assets/Game/Prefabs/Levels/Level{n}.json', level)
 
 LAYOUT2 = [
@@ -430,6 +425,11 @@ LAYOUT3 = [
 OUTPOSTS3 = {"opponent1Base": ["outpost1", "outpost2", "outpost3"], "opponent2Base": ["opponent2Outpost"],
              "opponent3Base": ["opponent3Outpost"]}
 bronze = {"MedalType": "Bronze", "RewardMedalCount": 8}
-build(1, LAYOUT1, OUTPOSTS1, "opponent1Base", "GroundGrass", True, {}, 5)
-build(2, LAYOUT2, OUTPOSTS2, "opponent1Base", "GroundSand", False, {"outpost1": bronze, "outpost2": bronze}, 8)
-build(3, LAYOUT3, OUTPOSTS3, "opponent1Base", "GroundFrost", False, {}, 10)
+# Patrols (team, centre): clear of the first level's capture route, and in locked land at a tile's
+# middle, off the navigation mesh until the blocker opens.
+PATROLS1 = [("Opponent1", [9, 0, 48]), ("Opponent2", [-24, 0, 48]), ("Opponent3", [24, 0, 48])]
+PATROLS2 = [("Opponent1", [24, 0, 2]), ("Opponent2", [-24, 0, 72]), ("Opponent3", [24, 0, 72])]
+PATROLS3 = [("Opponent1", [-22, 0, 36]), ("Opponent2", [24, 0, 0]), ("Opponent3", [-24, 0, 72])]
+build(1, LAYOUT1, OUTPOSTS1, "opponent1Base", "GroundGrass", True, {}, PATROLS1, 5)
+build(2, LAYOUT2, OUTPOSTS2, "opponent1Base", "GroundSand", False, {"outpost1": bronze, "outpost2": bronze}, PATROLS2, 8)
+build(3, LAYOUT3, OUTPOSTS3, "opponent1Base", "GroundFrost", False, {}, PATROLS3, 10)

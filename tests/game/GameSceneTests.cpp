@@ -19,6 +19,7 @@
 
 #include "Assets/Game/Scripts/Area/MapTile.h"
 #include "Assets/Game/Scripts/Capturable/CapturableZone.h"
+#include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/CapturableItemType.h"
 #include "Assets/Game/Scripts/GameRegistration.h"
 #include "Assets/Game/Scripts/Gameplaymanagernew.h"
@@ -129,6 +130,27 @@ TEST_F(GameSceneTest, NextReloadsTheSceneOnTheSecondLevel) {
 
     Tap("MainMenu/TapArea");
     EXPECT_EQ(At("Canvas", "HUD/Level/Text")->GetComponent<engine::Text>()->text(), "Level :2");
+    ExpectNoErrors(log);
+}
+
+TEST_F(GameSceneTest, TheCommandersDeathLosesTheLevelAndTheFailurePanelPlaysItAgain) {
+    testing_support::LogCapture log;
+    Load();
+    Tap("MainMenu/TapArea");
+    engine::GameObject* commander = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(commander, nullptr);
+    commander->GetComponent<Assets::Game::Scripts::Capturable::Health>()->GetHit(10000.0f);
+    Frames(1);
+    EXPECT_EQ(Gameplaymanagernew::Instance->GameState(), GameState::LevelFail);
+    Seconds(2.0);
+    ASSERT_TRUE(Showing("LevelFailPanel"));
+
+    Tap("LevelFailPanel/Card/Button");
+    Frames(2);
+    EXPECT_TRUE(Showing("MainMenu"));
+    EXPECT_FALSE(Showing("LevelFailPanel"));
+    EXPECT_EQ(ActiveLevel(), 0) << "the same level again";
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 1);
     ExpectNoErrors(log);
 }
 

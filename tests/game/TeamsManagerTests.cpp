@@ -153,6 +153,24 @@ INSTANTIATE_TEST_SUITE_P(Teams, QuietActivationTest,
                                                          TutorialManager::kHasSecondOpponentShowedKey},
                                          QuietActivation{TeamType::Opponent1, false, nullptr}));
 
+// A stored squad of 11 rebuilt before the manager's own Start activates the second opponent:
+// its land is still painted locked on the first frame and comes into colour with the preview.
+TEST_F(TeamsManagerTest, AnActivationBeforeTheFirstPaintingStillStartsFromTheLockedLand) {
+    playerTile = territory->MakeTile("PlayerTile");
+    opponentTile = territory->MakeTile("OpponentTile", {CapturableItemType::Small}, true);
+    manager = territory->MakeManager({territory->MakeTeam(TeamType::Player, true, {playerTile}),
+                                      territory->MakeTeam(TeamType::Opponent2, false, {opponentTile})});
+    manager->ActivateTeam("Opponent2");
+    Frames(1);
+    EXPECT_EQ(TerritoryBuilder::Floor(opponentTile), Colors(1).LockedMaterial.get());
+    EXPECT_TRUE(TerritoryBuilder::BlockerOn(opponentTile));
+    EXPECT_EQ(territory->ZoneOf(opponentTile, 0).controller->GetCurrentZoneType(), ZoneType::Locked);
+
+    Advance(1.6);
+    EXPECT_EQ(TerritoryBuilder::Floor(opponentTile), Colors(1).FloorColorMaterial.get());
+    EXPECT_EQ(CameraTarget(), opponentTile->transform());
+}
+
 TEST_F(TeamsManagerTest, LooksTeamsUpByTypeOrByTheTypesNameAndRefusesUnknownOnes) {
     MakeLevel(TeamType::Opponent3);
     for (TeamType team : {TeamType::Player, TeamType::Opponent3}) {

@@ -80,7 +80,9 @@ TEST_F(CaptureScenario, TheCommanderCarriesMedalsUpToHisCapacityThenRingsTheMain
     // Six silver medals of weight 2 came out; five fill the capacity of 10 and the sixth stays.
     EXPECT_EQ(economy["medals"], (Json{{"Gold", 0}, {"Silver", 5}, {"Bronze", 0}})) << economy.dump(2);
     EXPECT_EQ(economy["load"], 10);
-    EXPECT_EQ(economy["medalsOnGround"], 1);
+    // The sixth silver stays; so do the bronze medals (two each) of the two soldiers the main base
+    // had sent to the outpost's emptied posts, who fell with the outpost on their way there.
+    EXPECT_EQ(economy["medalsOnGround"], 1 + 2 * 2);
     EXPECT_EQ(economy["money"], 50 + collected.dump["game"]["GamePlayManager"]["passiveIncome"].get<int>())
         << "medals are only money once converted";
 

@@ -72,8 +72,10 @@ TEST_F(SquadScenario, TheSquadShootsTheGuardInRangeUntilItDiesAndLeavesTheOthers
     const Json& dump = run.dump;
     const Json& targets = dump["squad"]["targets"];
     ASSERT_TRUE(targets.is_object()) << dump.dump(2);
-    EXPECT_EQ(targets["Outpost1/Guard2"]["dead"], true) << targets.dump(2);
-    EXPECT_EQ(targets["Outpost1/Guard2"]["health"], 0.0);
+    // A fallen defender leaves his zone, so he is listed under his own name.
+    ASSERT_TRUE(targets.contains("Guard2")) << targets.dump(2);
+    EXPECT_EQ(targets["Guard2"]["dead"], true);
+    EXPECT_EQ(targets["Guard2"]["health"], 0.0);
     EXPECT_EQ(targets["Outpost1/Guard1"]["health"], 100.0) << "out of range";
     EXPECT_EQ(targets["Outpost2/Guard1"]["health"], 100.0);
 }

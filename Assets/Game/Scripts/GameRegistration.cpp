@@ -14,6 +14,7 @@
 #include "Assets/Game/Scripts/DestroyTimer.h"
 #include "Assets/Game/Scripts/EconomyRegistration.h"
 #include "Assets/Game/Scripts/EmojiType.h"
+#include "Assets/Game/Scripts/EnemyRegistration.h"
 #include "Assets/Game/Scripts/EnemyType.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/EventData.h"
@@ -342,4 +343,5 @@ void RegisterGameTypes() {
     RegisterAreaTypes();
     RegisterUpgradeAreaTypes();
     RegisterSettingsTypes();
+    RegisterEnemyTypes();
 }

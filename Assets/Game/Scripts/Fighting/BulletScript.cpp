@@ -114,7 +114,9 @@ void BulletScript::OnDisable() {
 }
 
 void BulletScript::OnTriggerEnter(engine::Collider& other) {
-    if (bulletInteractionLayerMask.Contains(other.gameObject()->layer())) {
+    // A trigger volume (a zone's capture sphere) is no cover: a shot fired inside a zone would
+    // otherwise end where it starts.
+    if (!other.isTrigger && bulletInteractionLayerMask.Contains(other.gameObject()->layer())) {
         TouchAndDestroy(other.transform());
     }
 }

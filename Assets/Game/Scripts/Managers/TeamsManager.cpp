@@ -69,6 +69,7 @@ engine::Coroutine TeamsManager::ActivateNewTeamSequence(std::string teamName) {
     if (team.IsActive) {
         co_return;
     }
+    PaintStartingTerritory();
     team.IsActive = true;
     co_await engine::WaitForSeconds{kRepaintDelay};
 
@@ -134,8 +135,16 @@ void TeamsManager::Awake() {
     Instance = this;
 }
 
-void TeamsManager::Start() {
+void TeamsManager::PaintStartingTerritory() {
+    if (_startingTerritoryPainted) {
+        return;
+    }
+    _startingTerritoryPainted = true;
     SetAllTeamsSettings();
+}
+
+void TeamsManager::Start() {
+    PaintStartingTerritory();
 }
 
 void TeamsManager::OnDestroy() {

@@ -41,6 +41,9 @@ public:
     // Does nothing for a team already active, so asking twice is harmless.
     engine::Coroutine ActivateNewTeamSequence(std::string teamName);
     void SetAllTeamsSettings();
+    // The first painting of the level, once: from Start, or earlier when a team is activated
+    // before it (a stored squad rebuilt in its Start), so that the activation repaints over it.
+    void PaintStartingTerritory();
 
     engine::Material* GetNeutralDottedFloorColorMaterial() override;
     engine::Material* GetNeutralInsideFloorColorMaterial() override;
@@ -53,6 +56,7 @@ public:
 
 private:
     Team& FindTeam(TeamType teamType);
+    bool _startingTerritoryPainted = false;
     // The second and third opponents are previewed until their flag says they have been shown.
     static bool IsFirstShowing(const std::string& teamName);
     static void MarkShown(const std::string& teamName);
