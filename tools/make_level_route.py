@@ -96,8 +96,9 @@ mark("soldAgain")
 route([(0.0, 8.0), OUTPOST1])
 stand(6.0)
 mark("rebuilt")
-# The main base: around it clockwise from the south, across the tail.
-route([(6.0, 40.0), (8.0, 60.0)] + ring(MAIN_BASE, 9.5, -90.0, 1.2))
+# The main base: round the west of the second outpost, clear of the patrol east of it, then
+# around the base clockwise from the south, across the tail.
+route([(-6.0, 40.0), (-8.0, 60.0)] + ring(MAIN_BASE, 9.5, -90.0, 1.2, clockwise=True))
 stand(5.0)
 mark("won")
 steps.append({"at": round(t, 2)})

@@ -159,6 +159,15 @@ TEST_F(ZoneTest, BaseItemsArePaintedLockedOrOnTheActiveSide) {
         Child(parts.controller, "Normal/OpponentNormalZone/Prop")->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(prop->sharedMaterial(), blue.get());
     EXPECT_EQ(fence->sharedMaterial(), grey.get());
+
+    // A fallen soldier's renderers leave the level with him; the rest are still painted.
+    auto& opponent = *parts.controller->ZoneEngagementItemsController->OpponentEngagementItems;
+    engine::GameObject* fallen = engine::GameObject::Create("Fallen");
+    opponent.BaseColoredItemsRenderer.push_back(fallen->AddComponent<engine::MeshRenderer>());
+    engine::Object::Destroy(fallen);
+    Frames(1);
+    parts.controller->SetBaseItemsMaterials(grey.get(), false);
+    EXPECT_EQ(prop->sharedMaterial(), grey.get());
 }
 
 TEST_F(ZoneTest, SoldiersWithoutTeamColoursAreSkipped) {

@@ -74,8 +74,11 @@ void ZoneController::SetBaseItemsMaterials(engine::Material* material, bool isLo
         ZoneLockedInBase->ChangeMaterials(material);
         return;
     }
+    // The set's renderers include its soldiers', and the fallen are removed from the level.
     for (const auto& renderer : ActiveEngagementItems().BaseColoredItemsRenderer) {
-        renderer->SetSharedMaterial(material);
+        if (renderer) {
+            renderer->SetSharedMaterial(material);
+        }
     }
 }
 
