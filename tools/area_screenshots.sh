@@ -18,5 +18,5 @@ shoot area-recruit "${RECRUIT_AT:-4.0}" &
 shoot area-converter "${CONVERTER_AT:-55.2}" &
 shoot area-upgrade "${UPGRADE_AT:-60.4}" &
 shoot upgrade-panel "${PANEL_AT:-61.3}" &
-shoot area-rebuild "${REBUILD_AT:-78.0}" &
+shoot area-rebuild "${REBUILD_AT:-70.0}" &
 wait
