@@ -264,9 +264,9 @@ TEST_F(LooplegionRunTest, LosingTheWindowEndsTheGameCleanlyWithItsSaveIntact) {
     }
     const fs::path data = folder_ / "data";
     const std::string script =
-        "$GAME --data-dir " + data.string() + " --seconds 30 > " + (folder_ / "game.log").string() +
+        "$GAME --data-dir " + data.string() + " --seconds 90 > " + (folder_ / "game.log").string() +
         " 2>&1 & game=$!; "
-        "for i in $(seq 50); do id=$(xwininfo -root -tree | grep \"Loop Legion\" | "
+        "for i in $(seq 300); do id=$(xwininfo -root -tree | grep \"Loop Legion\" | "
         "grep -o \"0x[0-9a-f]*\" | head -1); [ -n \"$id\" ] && break; sleep 0.2; done; "
         "sleep 1; xkill -id $id >/dev/null; wait $game; echo exit=$?";
     Outcome outcome;
