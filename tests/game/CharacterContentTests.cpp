@@ -324,8 +324,12 @@ TEST_F(CharacterContentTest, ARifleShotHitsEveryCharacterBodyNearAndFar) {
     ASSERT_NE(weapon, nullptr);
     const int enemyLayer = engine::Layers::NameToLayer("Enemy");
 
-    const char* bodies[] = {"RecruitSoldier", "Commander", "EnemyPatrolCommanderOpponent1",
-                            "EnemyPatrolRecruitOpponent1", "EnemyBaseDefender", "PlayerBaseDefender"};
+    const char* bodies[] = {"RecruitSoldier",
+                            "Commander",
+                            "EnemyPatrolCommanderOpponent1",
+                            "EnemyPatrolRecruitOpponent1",
+                            "EnemyBaseDefender",
+                            "PlayerBaseDefender"};
     for (const char* name : bodies) {
         const std::string path = std::string("Assets/Game/Prefabs/Characters/") + name + ".json";
         engine::GameObject* source = engine::AssetDatabase::LoadPrefab(path, errors);

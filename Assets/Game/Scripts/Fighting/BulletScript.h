@@ -20,7 +20,7 @@ namespace Assets::Game::Scripts::Fighting {
 class BulletScript : public AmmoBase {
 public:
     static inline const std::string kPoolKey = "Bullet";
-    static constexpr float kLifetime = 2.0f;         // seconds, scaled
+    static constexpr float kLifetime = 2.0f; // seconds, scaled
     // World units above the target's origin: chest height of this game's characters (soldiers
     // stand 1.35 tall, the commander 1.6). Aimed higher, a shot passes over a soldier's helmet.
     static constexpr float kAimHeight = 1.0f;
