@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes tests/scenario/scripts/CaptureLevel.json: the stick input with which the capture scenario
-plays the first level (ten soldiers at 5 units per second).
+plays the first level (ten soldiers at 5 units per second), and WreckTheOutpost.json: the same ring
+round the first outpost, after which the commander leads his squad off to the start tile and waits
+there, clear of the outpost its main base rebuilds.
 
 The route is planned by dead reckoning: `go` holds the stick towards a point for as long as the
 walk takes, `circle` walks a many-sided loop around a centre. Fights and walls can still make the
@@ -52,10 +54,20 @@ def stop(seconds):
     t += seconds
 
 
-# Ring Outpost1 (0, 24) from below and cut across the tail of the chain.
-go(0, 15)
-circle(0, 24, 9, 0.97)
-go(pos[0] + 9, pos[1] + 1.5)
+def ring_the_outpost():
+    # Ring Outpost1 (0, 24) from below and cut across the tail of the chain.
+    go(0, 15)
+    circle(0, 24, 9, 0.97)
+    go(pos[0] + 9, pos[1] + 1.5)
+
+
+def write(name):
+    rows = ',\n'.join('    ' + json.dumps(s, separators=(', ', ': ')) for s in steps)
+    with open(os.path.join(ROOT, 'tests/scenario/scripts', name), 'w') as f:
+        f.write('{\n  "steps": [\n' + rows + '\n  ]\n}\n')
+
+
+ring_the_outpost()
 stop(1.5)
 # Walk over its medals.
 go(0, 21)
@@ -70,7 +82,17 @@ circle(0, 72, 9.5, 0.97, start=90, clockwise=True)
 go(pos[0] - 9, pos[1] - 2)
 stop(5)
 steps.append({"at": round(t, 2)})
+write('CaptureLevel.json')
 
-rows = ',\n'.join('    ' + json.dumps(s, separators=(', ', ': ')) for s in steps)
-with open(os.path.join(ROOT, 'tests/scenario/scripts/CaptureLevel.json'), 'w') as f:
-    f.write('{\n  "steps": [\n' + rows + '\n  ]\n}\n')
+# The squad's tail keeps to the commander's line, so it leaves the outpost only a chain's length
+# (about 60 units) after him: far enough down the start tile, between it and the shop areas.
+steps = [{"at": 1.0, "tap": "Canvas/MainMenu/TapArea"}]
+t = 1.5
+pos = [0.0, 0.0]
+ring_the_outpost()
+go(9, 4)
+go(-9, 4)
+go(-9, 16)
+stop(30)
+steps.append({"at": round(t, 2)})
+write('WreckTheOutpost.json')

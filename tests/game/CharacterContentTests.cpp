@@ -13,6 +13,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics.h"
@@ -303,6 +304,62 @@ TEST_F(CharacterContentTest, PooledBulletHitsTheDummyAndBothGoHome) {
     EXPECT_EQ(pool->poolLists[0].poolList.size(), 5u) << "the bullet is home after its hit";
     Frames(60);
     EXPECT_EQ(pool->poolLists[1].poolList.size(), 5u) << "the hit burst sends itself home when it stops";
+}
+
+// Every character's body, shot by the soldier's rifle at its firing frame from close by and from
+// across a fight, in the open (no trigger volume on the way to count as a hit).
+TEST_F(CharacterContentTest, ARifleShotHitsEveryCharacterBodyNearAndFar) {
+    using Managers::ObjectPooling;
+    std::vector<engine::LoadError> errors;
+    auto* pool = engine::GameObject::Create("Pool")->AddComponent<ObjectPooling>();
+    pool->poolLists.push_back(
+        {Fighting::BulletScript::kPoolKey, engine::AssetDatabase::LoadPrefab(kBullet, errors), 5, {}});
+    pool->poolLists.push_back(
+        {Fighting::HitParticle::kPoolKey, engine::AssetDatabase::LoadPrefab(kBulletHit, errors), 5, {}});
+    pool->StartCount = 5;
+    ASSERT_TRUE(errors.empty()) << Describe(errors);
+    engine::GameObject* soldier = Spawn(kSoldier);
+    ASSERT_NE(soldier, nullptr);
+    auto* weapon = Child(soldier, "Model/Rig/Torso/Rifle")->GetComponent<Fighting::WeaponRifle>();
+    ASSERT_NE(weapon, nullptr);
+    const int enemyLayer = engine::Layers::NameToLayer("Enemy");
+
+    const char* bodies[] = {"RecruitSoldier",
+                            "Commander",
+                            "EnemyPatrolCommanderOpponent1",
+                            "EnemyPatrolRecruitOpponent1",
+                            "EnemyBaseDefender",
+                            "PlayerBaseDefender"};
+    for (const char* name : bodies) {
+        const std::string path = std::string("Assets/Game/Prefabs/Characters/") + name + ".json";
+        engine::GameObject* source = engine::AssetDatabase::LoadPrefab(path, errors);
+        ASSERT_NE(source, nullptr) << Describe(errors);
+        const auto* shape = source->GetComponent<engine::CapsuleCollider>();
+        ASSERT_NE(shape, nullptr) << name;
+        for (const float distance : {1.2f, 3.0f, 6.0f}) {
+            // Agents stand a little above the ground, on the level's walkable box.
+            engine::GameObject* target = engine::GameObject::Create("Target");
+            target->SetLayer(enemyLayer);
+            target->transform()->SetPosition({0.0f, 0.1f, distance});
+            auto* body = target->AddComponent<engine::CapsuleCollider>();
+            body->center = shape->center;
+            body->radius = shape->radius;
+            body->height = shape->height;
+            auto* health = target->AddComponent<Capturable::Health>();
+            health->currentHealth = health->maxHealth = 100.0f;
+            engine::Physics::SyncTransforms();
+
+            engine::Connection id = Facade(soldier)->OnFireEvent.AddListener([&] {
+                weapon->FireBullet(GunType::Rifle, weapon->spawnPoint, target->transform(), HumanType::Player,
+                                   engine::LayerMask::Of(enemyLayer));
+            });
+            Facade(soldier)->SetFiringTrigger();
+            Frames(40);
+            Facade(soldier)->OnFireEvent.RemoveListener(id);
+            EXPECT_FLOAT_EQ(health->currentHealth, 100.0f - weapon->gunPower) << name << " at " << distance;
+            target->DestroyImmediate();
+        }
+    }
 }
 
 } // namespace

@@ -74,15 +74,16 @@ TEST_F(CaptureScenario, RingingTheOutpostWrecksItAndItsMedalsComeOut) {
 }
 
 TEST_F(CaptureScenario, TheCommanderCarriesMedalsUpToHisCapacityThenRingsTheMainBaseAndWins) {
-    const RunResult collected = PlayUntil(36.0);
+    // At the west wall, the medals walked over and before the soldiers the main base sends after
+    // the outpost's fall reach it (the squad's tail, still winding round it, meets them there).
+    const RunResult collected = PlayUntil(30.0);
     ASSERT_EQ(collected.exitCode, 0) << collected.output;
     const Json& economy = collected.dump["economy"];
     // Six silver medals of weight 2 came out; five fill the capacity of 10 and the sixth stays.
     EXPECT_EQ(economy["medals"], (Json{{"Gold", 0}, {"Silver", 5}, {"Bronze", 0}})) << economy.dump(2);
     EXPECT_EQ(economy["load"], 10);
-    // The sixth silver stays; so do the bronze medals (two each) of the two soldiers the main base
-    // had sent to the outpost's emptied posts, who fell with the outpost on their way there.
-    EXPECT_EQ(economy["medalsOnGround"], 1 + 2 * 2);
+    // Only the sixth silver: the guards who fell with the outpost carry none.
+    EXPECT_EQ(economy["medalsOnGround"], 1);
     EXPECT_EQ(economy["money"], 50 + collected.dump["game"]["GamePlayManager"]["passiveIncome"].get<int>())
         << "medals are only money once converted";
 

@@ -58,15 +58,16 @@ TEST_F(EnemyScenario, APatrolShootsAtTheCommanderWhoWalksIntoItsRangeAndHisSquad
     EXPECT_NE(after.dump["game"]["Gameplaymanagernew"]["gameState"], "LevelFail") << "the level goes on";
 }
 
-// The capture route of the first level wrecks the first outpost at about 17 s; its main base then
-// sends soldiers to the outpost's posts, and the one carrying the flag rebuilds it for the enemy.
+// The capture route's ring wrecks the first outpost at about 16 s and the commander leads his
+// squad off to the start tile; the outpost's main base then sends soldiers to its posts, and the
+// one carrying the flag rebuilds it for the enemy.
 TEST_F(EnemyScenario, AnOutpostWreckedByThePlayerIsRebuiltByTheEnemyFromItsMainBase) {
     StorePreferences(Json{{"PlayerSoldierBuyUpgrade", kTenSoldiersLevel}});
-    const RunResult wrecked = PlayScript("CaptureLevel.json", "--seconds 19.5");
+    const RunResult wrecked = PlayScript("WreckTheOutpost.json", "--seconds 19.5");
     ASSERT_EQ(wrecked.exitCode, 0) << wrecked.output;
     EXPECT_EQ(wrecked.dump["enemies"]["bases"]["Outpost1"]["type"], "Destroyed");
 
-    const RunResult rebuilt = PlayScript("CaptureLevel.json", "--seconds 36");
+    const RunResult rebuilt = PlayScript("WreckTheOutpost.json", "--seconds 38");
     ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.output;
     const Json& outpost = rebuilt.dump["enemies"]["bases"]["Outpost1"];
     EXPECT_EQ(outpost["type"], "Normal") << outpost.dump(2);

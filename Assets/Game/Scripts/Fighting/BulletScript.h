@@ -20,8 +20,10 @@ namespace Assets::Game::Scripts::Fighting {
 class BulletScript : public AmmoBase {
 public:
     static inline const std::string kPoolKey = "Bullet";
-    static constexpr float kLifetime = 2.0f;         // seconds, scaled
-    static constexpr float kAimHeight = 1.5f;        // world units above the target's origin
+    static constexpr float kLifetime = 2.0f; // seconds, scaled
+    // World units above the target's origin: chest height of this game's characters (soldiers
+    // stand 1.35 tall, the commander 1.6). Aimed higher, a shot passes over a soldier's helmet.
+    static constexpr float kAimHeight = 1.0f;
     static constexpr float kLookAheadSteps = 3.0f;   // physics steps of flight
     static constexpr float kUnsetDirection = 1e-10f; // squared length below which no direction is set
 
