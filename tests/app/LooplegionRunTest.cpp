@@ -224,8 +224,11 @@ bool UnderVirtualDisplay(const std::string& screen, const std::string& script, O
     if (Shell("command -v xvfb-run").exitCode != 0) {
         return false;
     }
-    outcome = Shell("GAME=" + std::string(LL_LOOPLEGION_BINARY) + " xvfb-run -a -s \"-screen 0 " + screen +
-                    "\" sh -c '" + script + "'");
+    // Parallel test processes each search for a free display from a number of their own: two
+    // servers started at once from the same number can end up sharing one display.
+    const std::string first = std::to_string(100 + ::getpid() % 20000);
+    outcome = Shell("GAME=" + std::string(LL_LOOPLEGION_BINARY) + " xvfb-run -a -n " + first + " -s \"-screen 0 " +
+                    screen + "\" sh -c '" + script + "'");
     return outcome.output.find("xvfb-run: error") == std::string::npos &&
            outcome.output.find("no display") == std::string::npos;
 }
