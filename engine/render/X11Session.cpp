@@ -61,6 +61,25 @@ int OnConnectionBroken(Display* /*display*/) {
 // call on it returns at once.
 void KeepRunning(Display* /*display*/, void* /*data*/) {
 }
+
+int& GlxFirstError() {
+    static int first = -1;
+    return first;
+}
+
+// A window destroyed from outside can show up as a failed request on it (a buffer swap on a
+// drawable that is gone) before the connection breaks. Xlib's default handler would end the
+// process from inside the swap; the game ends the run itself instead.
+int OnRequestFailed(Display* /*display*/, XErrorEvent* error) {
+    constexpr int kGlxBadDrawable = 2; // among GLX's own error codes
+    const bool drawableGone =
+        error->error_code == BadWindow || error->error_code == BadDrawable ||
+        (GlxFirstError() >= 0 && error->error_code == GlxFirstError() + kGlxBadDrawable);
+    if (drawableGone) {
+        OnConnectionBroken(nullptr);
+    }
+    return 0;
+}
 #endif
 
 } // namespace
@@ -90,6 +109,11 @@ void X11Session::WatchConnection(SDL_Window* window, std::function<void()> lost)
         return;
     }
     LostCallback() = std::move(lost);
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    GlxFirstError() = XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError) ? firstError : -1;
+    XSetErrorHandler(&OnRequestFailed);
     XSetIOErrorHandler(&OnConnectionBroken);
     XSetIOErrorExitHandler(display, &KeepRunning, nullptr);
 #else
