@@ -10,6 +10,8 @@ namespace looplegion {
 
 namespace {
 using Json = nlohmann::json;
+constexpr double kMaxSeconds = ScenarioScript::kMaxSeconds;
+constexpr double kMaxTimeScale = ScenarioScript::kMaxTimeScale;
 
 // Thrown inside the parser only; Parse turns it into the error text.
 struct StepError {
@@ -26,6 +28,11 @@ double Seconds(const Json& value, const std::string& label, size_t index, const 
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0) {
         Fail(label, index, field,
              "expected a number of seconds (0 or more), got " + engine::DescribeJson(value));
+    }
+    if (value.get<double>() > ScenarioScript::kMaxSeconds) {
+        Fail(label, index, field,
+             "at most " + std::to_string(static_cast<int>(ScenarioScript::kMaxSeconds)) +
+                 " seconds (a day), got " + engine::DescribeJson(value));
     }
     return value.get<double>();
 }
@@ -114,6 +121,11 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
         }
     } else {
         step.time = previousTime + Seconds(value.at("wait"), label, index, "wait");
+        if (step.time > kMaxSeconds) {
+            Fail(label, index, "wait",
+                 "the waits add up to more than " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                     " seconds (a day)");
+        }
     }
     if (actions.empty()) {
         return step;
@@ -135,7 +147,13 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
         step.call = Call(argument, label, index);
     } else {
         step.action = ScriptStep::Action::TimeScale;
-        step.timeScale = static_cast<float>(Seconds(argument, label, index, "timeScale"));
+        if (!argument.is_number() || !(argument.get<double>() >= 0.0) ||
+            argument.get<double>() > kMaxTimeScale) {
+            Fail(label, index, "timeScale",
+                 "expected a time scale from 0 to " + std::to_string(static_cast<int>(kMaxTimeScale)) +
+                     ", got " + engine::DescribeJson(argument));
+        }
+        step.timeScale = argument.get<float>();
     }
     return step;
 }

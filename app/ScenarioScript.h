@@ -38,6 +38,11 @@ struct ScriptStep {
 // "method", "argument"}, "timeScale": s. A step without an action only marks a time to run to.
 class ScenarioScript {
 public:
+    // Bounds that keep every script finite: no step after a day of play, and a time scale the
+    // fixed-step loop keeps up with.
+    static constexpr double kMaxSeconds = 86400.0;
+    static constexpr double kMaxTimeScale = 100.0;
+
     // Reads and checks a script; on failure `error` names the file, the step and the field.
     static std::optional<ScenarioScript> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScenarioScript> Parse(const nlohmann::json& document, const std::string& label,

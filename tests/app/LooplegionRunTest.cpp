@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -139,6 +140,56 @@ TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
             << c.arguments << "\n  gave: " << outcome.output;
         EXPECT_EQ(1, std::count(outcome.output.begin(), outcome.output.end(), '\n')) << outcome.output;
     }
+}
+
+// The data folder must be a folder the game can use; nothing falls back to the player's own.
+TEST_F(LooplegionRunTest, ADataFolderThatIsNoFolderIsRefused) {
+    const fs::path file = Write("plain.txt", "x");
+    const std::string binary = std::string(LL_LOOPLEGION_BINARY) + " --headless --frames 1 --scene " + kDemo;
+    const struct {
+        std::string folder;
+        std::string message;
+    } cases[] = {
+        {"''", "--data-dir: expected a folder, got an empty path"},
+        {file.string(), "--data-dir: " + file.string() + " is not a folder"},
+        {"/dev/null", "--data-dir: /dev/null is not a folder"},
+        {(file / "below").string(), "--data-dir: cannot create " + (file / "below").string()},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Shell(binary + " --data-dir " + c.folder);
+        EXPECT_EQ(2, outcome.exitCode) << c.folder << "\n" << outcome.output;
+        EXPECT_EQ(0u, outcome.output.find("looplegion: " + c.message)) << c.folder << "\n" << outcome.output;
+        EXPECT_EQ(1, std::count(outcome.output.begin(), outcome.output.end(), '\n')) << outcome.output;
+    }
+    EXPECT_EQ(0, Shell(binary + " --data-dir " + (folder_ / "new" / "folder").string()).exitCode);
+    EXPECT_TRUE(fs::is_directory(folder_ / "new" / "folder"));
+}
+
+TEST_F(LooplegionRunTest, RunsThatWouldNeverEndAreRefused) {
+    for (const char* arguments : {"--seconds 1e308", "--seconds inf", "--frames 2000000000"}) {
+        const Outcome outcome = Run(std::string("--headless --scene ") + kDemo + " " + arguments);
+        EXPECT_EQ(2, outcome.exitCode) << arguments << "\n" << outcome.output;
+        EXPECT_NE(std::string::npos, outcome.output.find("(a week)")) << arguments << "\n" << outcome.output;
+    }
+}
+
+TEST_F(LooplegionRunTest, ASceneThatIsAFolderSaysSo) {
+    const Outcome outcome = Run("--headless --scene Assets --frames 1");
+    EXPECT_EQ(1, outcome.exitCode) << outcome.output;
+    EXPECT_NE(std::string::npos, outcome.output.find("cannot load Assets: Assets: is a folder, not a file"))
+        << outcome.output;
+}
+
+// The example in the running guide is what a reader copies first: it must run on the game.
+TEST_F(LooplegionRunTest, TheGuidesExampleScriptRunsOnTheGameScene) {
+    const std::string guide = Read(fs::path(LL_SOURCE_DIR) / "docs" / "running.md");
+    const size_t start = guide.find("```json\n");
+    ASSERT_NE(std::string::npos, start);
+    const size_t end = guide.find("```", start + 8);
+    const fs::path script = Write("example.json", guide.substr(start + 8, end - start - 8));
+    const Outcome outcome =
+        Run("--headless --scene Assets/Game/Scenes/GameScene.json --script " + script.string());
+    EXPECT_EQ(0, outcome.exitCode) << outcome.output;
 }
 
 TEST_F(LooplegionRunTest, WithoutADisplayAWindowedRunGoesOnHeadless) {

@@ -74,6 +74,11 @@ TEST(ScenarioScriptTest, ABadStepNamesItsPositionAndField) {
         {R"([{"at": 1, "call": {"object": "A", "component": "C", "method": "M", "arg": 1}}])",
          "step 0, \"call.arg\": unknown field"},
         {R"([{"at": 1, "timeScale": -0.5}])", "step 0, \"timeScale\""},
+        {R"([{"at": 1, "timeScale": 1e308}])", "step 0, \"timeScale\": expected a time scale from 0 to 100"},
+        {R"([{"at": 1, "timeScale": 100.5}])", "step 0, \"timeScale\": expected a time scale from 0 to 100"},
+        {R"([{"at": 1e308}])", "step 0, \"at\": at most 86400 seconds"},
+        {R"([{"wait": 1e308}])", "step 0, \"wait\": at most 86400 seconds"},
+        {R"([{"wait": 86000}, {"wait": 86000}])", "step 1, \"wait\": the waits add up to more than 86400"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -89,6 +94,9 @@ TEST(ScenarioScriptTest, AFileThatIsNotJsonSaysWhere) {
     std::string error;
     EXPECT_FALSE(ScenarioScript::Load(file, error));
     EXPECT_NE(std::string::npos, error.find("not valid JSON at line 2")) << error;
+    std::ofstream(file) << "1e400";
+    EXPECT_FALSE(ScenarioScript::Load(file, error));
+    EXPECT_NE(std::string::npos, error.find("the number 1e400 is too large at line 1, column 1")) << error;
     std::filesystem::remove(file);
     EXPECT_FALSE(ScenarioScript::Load(file, error));
     EXPECT_NE(std::string::npos, error.find("cannot be opened")) << error;
