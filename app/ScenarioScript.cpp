@@ -91,11 +91,11 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
     if (!value.is_object()) {
         Fail(label, index, "", "expected an object, got " + engine::DescribeJson(value));
     }
-    static const std::set<std::string> known = {"at", "wait", "joystick", "tap", "call", "timeScale"};
+    static const std::set<std::string> known = {"at", "wait", "joystick", "tap", "call", "timeScale", "dump"};
     std::vector<std::string> actions;
     for (const auto& [key, item] : value.items()) {
         if (!known.contains(key)) {
-            Fail(label, index, key, "unknown field (known: at, wait, joystick, tap, call, timeScale)");
+            Fail(label, index, key, "unknown field (known: at, wait, joystick, tap, call, timeScale, dump)");
         }
         if (key != "at" && key != "wait") {
             actions.push_back(key);
@@ -145,6 +145,13 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
     } else if (action == "call") {
         step.action = ScriptStep::Action::Call;
         step.call = Call(argument, label, index);
+    } else if (action == "dump") {
+        step.action = ScriptStep::Action::Dump;
+        if (!argument.is_string() || argument.get<std::string>().empty()) {
+            Fail(label, index, "dump",
+                 "expected the file to write the dump to, got " + engine::DescribeJson(argument));
+        }
+        step.dump = argument.get<std::string>();
     } else {
         step.action = ScriptStep::Action::TimeScale;
         if (!argument.is_number() || !(argument.get<double>() >= 0.0) ||

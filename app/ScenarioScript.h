@@ -21,7 +21,7 @@ struct ScriptCall {
 
 // One timed step of a scenario script.
 struct ScriptStep {
-    enum class Action { None, Joystick, Tap, Call, TimeScale };
+    enum class Action { None, Joystick, Tap, Call, TimeScale, Dump };
 
     size_t index = 0;  // position in the file's list, from 0
     double time = 0.0; // seconds of unscaled time since the run started
@@ -30,12 +30,14 @@ struct ScriptStep {
     std::string tap;                         // object path of the UI element
     ScriptCall call;
     float timeScale = 1.0f;
+    std::filesystem::path dump; // where the state of that moment is written
 };
 
 // Scripted input for a run, from JSON: a list of steps (or {"steps": [...]}), each with a time
 // ("at": seconds from the start, or "wait": seconds after the previous step) and at most one
 // action: "joystick": [x, y] or null, "tap": "Canvas/Panel/Button", "call": {"object", "component",
-// "method", "argument"}, "timeScale": s. A step without an action only marks a time to run to.
+// "method", "argument"}, "timeScale": s, "dump": "file.json" (the state dump of that moment). A
+// step without an action only marks a time to run to.
 class ScenarioScript {
 public:
     // Bounds that keep every script finite: no step after a day of play, and a time scale the

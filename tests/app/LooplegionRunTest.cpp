@@ -64,11 +64,13 @@ protected:
         std::ofstream(folder_ / name) << text;
         return folder_ / name;
     }
-    // Runs the binary on the engine's demo scene unless the arguments name another.
+    // Runs the binary in the test's folder on the engine's demo scene unless the arguments name
+    // another.
     Outcome Run(const std::string& arguments) const {
         const bool sceneGiven = arguments.find("--scene") != std::string::npos;
-        return Shell(std::string(LL_LOOPLEGION_BINARY) + " --data-dir " + (folder_ / "data").string() +
-                     (sceneGiven ? "" : std::string(" --scene ") + kDemo) + " " + arguments);
+        return Shell("cd " + folder_.string() + " && " + LL_LOOPLEGION_BINARY + " --data-dir " +
+                     (folder_ / "data").string() + (sceneGiven ? "" : std::string(" --scene ") + kDemo) +
+                     " " + arguments);
     }
 
     fs::path folder_;
@@ -109,6 +111,24 @@ TEST_F(LooplegionRunTest, FramesAndSecondsBoundTheRun) {
     EXPECT_EQ(12, nlohmann::json::parse(Read(dump))["engine"]["frameCount"]);
     ASSERT_EQ(0, Run("--headless --seconds 0.5 --dump " + dump.string()).exitCode);
     EXPECT_EQ(30, nlohmann::json::parse(Read(dump))["engine"]["frameCount"]) << "60 frames a second";
+}
+
+TEST_F(LooplegionRunTest, ADumpStepWritesTheStateOfThatMoment) {
+    const fs::path early = folder_ / "t0.5.json";
+    const fs::path late = folder_ / "t1.json";
+    const fs::path script =
+        Write("timeline.json", R"([{"at": 0.5, "dump": ")" + early.string() + R"("}, {"at": 1, "dump": ")" +
+                                   late.string() + R"("}])");
+    ASSERT_EQ(0, Run("--headless --script " + script.string()).exitCode);
+    EXPECT_EQ(30, nlohmann::json::parse(Read(early))["engine"]["frameCount"]);
+    EXPECT_EQ(60, nlohmann::json::parse(Read(late))["engine"]["frameCount"]);
+
+    const fs::path nowhere = folder_ / "missing" / "t.json";
+    const Outcome failed =
+        Run("--headless --script " +
+            Write("bad.json", R"([{"at": 0.5, "dump": ")" + nowhere.string() + R"("}])").string());
+    EXPECT_EQ(1, failed.exitCode) << failed.output;
+    EXPECT_NE(std::string::npos, failed.output.find("step 0, \"dump\": ")) << failed.output;
 }
 
 TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {

@@ -23,12 +23,13 @@ TEST(ScenarioScriptTest, ReadsTimedStepsWithWaitsRelativeToThePreviousStep) {
         {"wait": 1, "call": {"object": "Managers/Gameplay", "component": "Gameplaymanagernew",
                              "method": "StageComplete", "argument": 2}},
         {"at": 4, "timeScale": 0},
-        {"wait": 2.5}
+        {"wait": 2.5},
+        {"wait": 0, "dump": "t6.5.json"}
     ])"),
                                               "s.json", error);
     ASSERT_TRUE(script) << error;
     const auto& steps = script->steps();
-    ASSERT_EQ(6u, steps.size());
+    ASSERT_EQ(7u, steps.size());
     EXPECT_EQ(ScriptStep::Action::Joystick, steps[0].action);
     EXPECT_EQ(engine::Vector2(0, 1), *steps[0].joystick);
     EXPECT_DOUBLE_EQ(2.0, steps[1].time);
@@ -39,6 +40,8 @@ TEST(ScenarioScriptTest, ReadsTimedStepsWithWaitsRelativeToThePreviousStep) {
     EXPECT_EQ(Json(2), *steps[3].call.argument);
     EXPECT_EQ(0.0f, steps[4].timeScale);
     EXPECT_EQ(ScriptStep::Action::None, steps[5].action);
+    EXPECT_EQ(ScriptStep::Action::Dump, steps[6].action);
+    EXPECT_EQ("t6.5.json", steps[6].dump);
     EXPECT_DOUBLE_EQ(6.5, script->endTime());
 }
 
@@ -74,6 +77,7 @@ TEST(ScenarioScriptTest, ABadStepNamesItsPositionAndField) {
         {R"([{"at": 1, "call": {"object": "A", "component": "C", "method": "M", "arg": 1}}])",
          "step 0, \"call.arg\": unknown field"},
         {R"([{"at": 1, "timeScale": -0.5}])", "step 0, \"timeScale\""},
+        {R"([{"at": 1, "dump": ""}])", "step 0, \"dump\": expected the file to write the dump to"},
         {R"([{"at": 1, "timeScale": 1e308}])", "step 0, \"timeScale\": expected a time scale from 0 to 100"},
         {R"([{"at": 1, "timeScale": 100.5}])", "step 0, \"timeScale\": expected a time scale from 0 to 100"},
         {R"([{"at": 1e308}])", "step 0, \"at\": at most 86400 seconds"},
