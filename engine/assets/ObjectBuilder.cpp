@@ -29,7 +29,8 @@ constexpr std::initializer_list<const char*> kOverrideKeys = {"path",     "compo
 bool CheckKeys(const Json& object, std::initializer_list<const char*> allowed, LoadContext& context,
                const char* what) {
     bool ok = true;
-    for (const auto& [key, unused] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* name) { return key == name; })) {
             auto scope = context.Enter(key);
             context.Error(std::string("unknown key in ") + what);
