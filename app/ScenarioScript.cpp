@@ -58,11 +58,10 @@ std::optional<engine::Vector2> Axes(const Json& value, const std::string& label,
         Fail(label, index, "joystick",
              "expected [x, y] with each in -1..1, or null to let go, got " + engine::DescribeJson(value));
     }
-    const engine::Vector2 axes(value[0].get<float>(), value[1].get<float>());
-    if (std::fabs(axes.x) > 1.0f || std::fabs(axes.y) > 1.0f) {
+    if (!(std::fabs(value[0].get<double>()) <= 1.0) || !(std::fabs(value[1].get<double>()) <= 1.0)) {
         Fail(label, index, "joystick", "each axis must be within -1..1");
     }
-    return axes;
+    return engine::Vector2(value[0].get<float>(), value[1].get<float>());
 }
 
 ScriptCall Call(const Json& value, const std::string& label, size_t index) {

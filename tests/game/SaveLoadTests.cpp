@@ -216,6 +216,49 @@ TEST_F(SaveLoadTest, UndecodableValueFailsTheFetch) {
     EXPECT_THROW(SaveLoad::Fetch(SaveKeys::Keys<int>("Name", 0)), nlohmann::json::exception);
 }
 
+// A number the type cannot hold fails the fetch instead of coming back as some other number.
+TEST_F(SaveLoadTest, ANumberBeyondItsTypeFailsTheFetch) {
+    const SaveKeys::Keys<int> level("Level", 1);
+    const SaveKeys::Keys<float> percent("Percent", 0.0f);
+    const SaveKeys::Keys<engine::Vector3> offset("Offset", engine::Vector3());
+    const struct {
+        const char* stored;
+        bool fitsInt;
+        bool fitsFloat;
+    } cases[] = {
+        {"1e300", false, false},         {"3.5e38", false, false},     {"4294967297", false, true},
+        {"-2147483649", false, true},    {"2.5", false, true},         {"2147483647", true, true},
+        {"-2147483648.0", true, true},   {"18446744073709551615", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // A save as a player could craft it, digest and all.
+        const std::string number = std::string(R"({"Value":[)") + c.stored + "]}";
+        const std::string vector = std::string(R"({"Value":[{"x":)") + c.stored + R"(,"y":0,"z":0}]})";
+        const nlohmann::ordered_json entries = nlohmann::ordered_json::array({{{"_key", "Level"}, {"_value", number}},
+                                                                              {{"_key", "Percent"}, {"_value", number}},
+                                                                              {{"_key", "Offset"}, {"_value", vector}}});
+        nlohmann::ordered_json record;
+        record["hashValue"] = SaveLoad::HashGenerator(entries.dump(4));
+        record["_savedData"] = entries;
+        ASSERT_TRUE(engine::File::WriteAllText(SaveLoad::GetPath(), record.dump(4)));
+        Restart();
+        if (c.fitsInt) {
+            EXPECT_NO_THROW(SaveLoad::Fetch(level));
+        } else {
+            EXPECT_THROW(SaveLoad::Fetch(level), nlohmann::json::exception);
+        }
+        if (c.fitsFloat) {
+            EXPECT_NO_THROW(SaveLoad::Fetch(percent));
+            EXPECT_NO_THROW(SaveLoad::Fetch(offset));
+        } else {
+            EXPECT_THROW(SaveLoad::Fetch(percent), nlohmann::json::exception);
+            EXPECT_THROW(SaveLoad::Fetch(offset), nlohmann::json::exception);
+        }
+        EXPECT_EQ(CorruptCopies(), 0) << "the digest matches: nothing is set aside";
+    }
+}
+
 TEST(JsonHelperTest, WrapsOneValueInAnArray) {
     EXPECT_EQ(JsonHelper::ToJson(std::vector<int>{3}, false), R"({"Value":[3]})");
     EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Value":[3]})"), std::vector<int>{3});
