@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+if ! cmake --build --preset fuzz -j "$(nproc)" >build/fuzz/build.log 2>&1; then
+  tail -40 build/fuzz/build.log >&2
+  exit 1
+fi
 declare -A seeds=(
   [Save]="tests/fuzz/corpus/save"
   [Preferences]="tests/fuzz/corpus/prefs"
