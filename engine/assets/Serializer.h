@@ -80,7 +80,8 @@ struct Serializer<T> {
         if constexpr (std::is_integral_v<T>) {
             // 2^digits bounds T exactly as a double, where T's own maximum may round up past it.
             const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
-            if (std::floor(number) != number || number < (std::is_signed_v<T> ? -limit : 0.0) || number >= limit) {
+            if (std::floor(number) != number || number < (std::is_signed_v<T> ? -limit : 0.0) ||
+                number >= limit) {
                 context.Error("expected an integer, got " + DescribeJson(value));
                 return;
             }

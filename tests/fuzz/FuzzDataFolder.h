@@ -17,7 +17,8 @@ namespace fuzz {
 // crashes, hangs and broken properties, not for the (expected) complaints about bad input.
 inline const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / ("ll_fuzz_" + std::to_string(::getpid()));
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("ll_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         engine::DataFolder::SetOverride(path);
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
@@ -33,7 +34,8 @@ inline std::filesystem::path WriteInput(const std::string& name, const std::uint
         std::filesystem::remove_all(entry.path());
     }
     const std::filesystem::path file = folder / name;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file;
 }
 

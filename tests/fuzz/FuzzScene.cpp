@@ -7,7 +7,6 @@
 #include "engine/time/PlayerLoop.h"
 
 #include "app/Bootstrap.h"
-
 #include "tests/fuzz/FuzzDataFolder.h"
 
 namespace {

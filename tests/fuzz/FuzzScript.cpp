@@ -1,7 +1,6 @@
 // The scenario script reader on any file: a script or one message, never a crash.
 
 #include "app/ScenarioScript.h"
-
 #include "tests/fuzz/FuzzDataFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -226,18 +226,20 @@ TEST_F(SaveLoadTest, ANumberBeyondItsTypeFailsTheFetch) {
         bool fitsInt;
         bool fitsFloat;
     } cases[] = {
-        {"1e300", false, false},         {"3.5e38", false, false},     {"4294967297", false, true},
-        {"-2147483649", false, true},    {"2.5", false, true},         {"2147483647", true, true},
-        {"-2147483648.0", true, true},   {"18446744073709551615", false, true},
+        {"1e300", false, false},       {"3.5e38", false, false},
+        {"4294967297", false, true},   {"-2147483649", false, true},
+        {"2.5", false, true},          {"2147483647", true, true},
+        {"-2147483648.0", true, true}, {"18446744073709551615", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         // A save as a player could craft it, digest and all.
         const std::string number = std::string(R"({"Value":[)") + c.stored + "]}";
         const std::string vector = std::string(R"({"Value":[{"x":)") + c.stored + R"(,"y":0,"z":0}]})";
-        const nlohmann::ordered_json entries = nlohmann::ordered_json::array({{{"_key", "Level"}, {"_value", number}},
-                                                                              {{"_key", "Percent"}, {"_value", number}},
-                                                                              {{"_key", "Offset"}, {"_value", vector}}});
+        const nlohmann::ordered_json entries =
+            nlohmann::ordered_json::array({{{"_key", "Level"}, {"_value", number}},
+                                           {{"_key", "Percent"}, {"_value", number}},
+                                           {{"_key", "Offset"}, {"_value", vector}}});
         nlohmann::ordered_json record;
         record["hashValue"] = SaveLoad::HashGenerator(entries.dump(4));
         record["_savedData"] = entries;

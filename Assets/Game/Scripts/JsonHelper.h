@@ -27,16 +27,18 @@ template <class T> T StoredNumber(const nlohmann::json& value) {
             }
         } else if constexpr (std::is_integral_v<T>) {
             if (value.is_number_unsigned()) {
-                fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+                fits =
+                    value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
             } else if (value.is_number_integer()) {
                 const auto number = value.get<std::int64_t>();
                 fits = number >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-                       (number < 0 ||
-                        static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
+                       (number < 0 || static_cast<std::uint64_t>(number) <=
+                                          static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
             }
         }
         if (!fits) {
-            throw nlohmann::json::out_of_range::create(406, "the number " + value.dump() + " does not fit", &value);
+            throw nlohmann::json::out_of_range::create(406, "the number " + value.dump() + " does not fit",
+                                                       &value);
         }
     }
     return value.get<T>();

@@ -193,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"scenes/broken/HugeNumber.json",
                    "scenes/broken/HugeNumber.json: the number 1e400 is too large at line 3, column 36"},
         BrokenCase{"scenes/broken", "scenes/broken: is a folder, not a file"},
-        BrokenCase{"scenes/broken/FloatRange.json",
-                   "at /objects/0/position/1: expected a number within the range of a float, got the number 1e+39"},
+        BrokenCase{
+            "scenes/broken/FloatRange.json",
+            "at /objects/0/position/1: expected a number within the range of a float, got the number 1e+39"},
         BrokenCase{"../outside.json", "must stay inside the content folder"}));
 
 // Files written by the test, for shapes too large to keep in the repository.
