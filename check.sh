@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything in Release and runs every test; then, unless LL_SKIP_ASAN=1, builds the
-# engine tests under AddressSanitizer + UndefinedBehaviorSanitizer and runs them too.
+# Builds everything in Release and runs every test; then, unless LL_SKIP_ASAN=1, builds everything
+# under AddressSanitizer + UndefinedBehaviorSanitizer and runs every test again (leaks checked,
+# with tools/lsan-suppressions.txt for system libraries); then, unless LL_SKIP_FUZZ=1, a short fuzz
+# pass. The 50 kill trials are one of the tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
@@ -10,6 +12,16 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 if [ "${LL_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null
-  cmake --build --preset asan -j "$jobs" --target ll_engine_tests
-  ctest --preset asan-engine -j "$jobs"
+  cmake --build --preset asan -j "$jobs"
+  # Mesa's software GL driver is unloaded before the leak check runs, so what it still holds looks
+  # leaked and cannot be named; kept loaded, it is not reported.
+  preload=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+  if [ -e "$preload" ]; then
+    LD_PRELOAD="$preload" ctest --preset asan -j "$jobs"
+  else
+    ctest --preset asan -j "$jobs"
+  fi
+fi
+if [ "${LL_SKIP_FUZZ:-0}" != "1" ]; then
+  ./tools/fuzz.sh 5
 fi

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <iostream>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -11,11 +12,29 @@ namespace looplegion {
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kMaxSide = 16384;
+// A week of simulated time: runs end, however long they are asked to be.
+constexpr double kMaxSeconds = 7 * 24 * 3600.0;
+constexpr int kMaxFrames = static_cast<int>(kMaxSeconds) * 60;
 
 ParsedCommandLine Refuse(ParsedCommandLine& parsed, const std::string& message) {
     std::cerr << "looplegion: " << message << " (see --help)\n";
     parsed.exitCode = kUsageError;
     return parsed;
+}
+
+// Empty when the folder can be used (it is created if missing); otherwise why not.
+std::string CheckDataFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return "--data-dir: expected a folder, got an empty path";
+    }
+    std::error_code error;
+    if (std::filesystem::exists(folder, error)) {
+        return std::filesystem::is_directory(folder, error)
+                   ? ""
+                   : "--data-dir: " + folder.string() + " is not a folder";
+    }
+    std::filesystem::create_directories(folder, error);
+    return error ? "--data-dir: cannot create " + folder.string() + ": " + error.message() : "";
 }
 } // namespace
 
@@ -56,11 +75,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         return Refuse(parsed, error.what());
     }
-    if (o.frames && *o.frames < 0) {
-        return Refuse(parsed, "--frames: expected 0 or more, got " + std::to_string(*o.frames));
+    if (o.frames && (*o.frames < 0 || *o.frames > kMaxFrames)) {
+        return Refuse(parsed, "--frames: expected 0 to " + std::to_string(kMaxFrames) + " (a week), got " +
+                                  std::to_string(*o.frames));
     }
-    if (o.seconds && !(*o.seconds >= 0.0)) {
-        return Refuse(parsed, "--seconds: expected 0 or more, got " + std::to_string(*o.seconds));
+    if (o.seconds && !(*o.seconds >= 0.0 && *o.seconds <= kMaxSeconds)) {
+        return Refuse(parsed, "--seconds: expected 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                                  " (a week), got " + std::to_string(*o.seconds));
+    }
+    if (o.dataDir) {
+        if (const std::string problem = CheckDataFolder(*o.dataDir); !problem.empty()) {
+            return Refuse(parsed, problem);
+        }
     }
     if (o.width < 1 || o.width > kMaxSide || o.height < 1 || o.height > kMaxSide) {
         return Refuse(parsed, "--width and --height: expected 1 to 16384 pixels, got " +

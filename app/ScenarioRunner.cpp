@@ -6,6 +6,7 @@
 #include "engine/assets/LoadContext.h"
 #include "engine/assets/Serializer.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/debug/StateDump.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -126,6 +127,13 @@ bool ScenarioRunner::Run(const ScriptStep& step) {
     }
     case ScriptStep::Action::Call:
         return Call(step);
+    case ScriptStep::Action::Dump: {
+        std::string error;
+        if (!engine::StateDump::WriteFile(step.dump, error)) {
+            return Fail(step, "dump", error);
+        }
+        return true;
+    }
     }
     return true;
 }

@@ -11,6 +11,8 @@ namespace looplegion {
 
 namespace {
 using Json = nlohmann::json;
+constexpr double kMaxSeconds = ScenarioScript::kMaxSeconds;
+constexpr double kMaxTimeScale = ScenarioScript::kMaxTimeScale;
 
 // Thrown inside the parser only; Parse turns it into the error text.
 struct StepError {
@@ -27,6 +29,11 @@ double Seconds(const Json& value, const std::string& label, size_t index, const 
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0) {
         Fail(label, index, field,
              "expected a number of seconds (0 or more), got " + engine::DescribeJson(value));
+    }
+    if (value.get<double>() > ScenarioScript::kMaxSeconds) {
+        Fail(label, index, field,
+             "at most " + std::to_string(static_cast<int>(ScenarioScript::kMaxSeconds)) +
+                 " seconds (a day), got " + engine::DescribeJson(value));
     }
     return value.get<double>();
 }
@@ -52,11 +59,10 @@ std::optional<engine::Vector2> Axes(const Json& value, const std::string& label,
         Fail(label, index, "joystick",
              "expected [x, y] with each in -1..1, or null to let go, got " + engine::DescribeJson(value));
     }
-    const engine::Vector2 axes(value[0].get<float>(), value[1].get<float>());
-    if (std::fabs(axes.x) > 1.0f || std::fabs(axes.y) > 1.0f) {
+    if (!(std::fabs(value[0].get<double>()) <= 1.0) || !(std::fabs(value[1].get<double>()) <= 1.0)) {
         Fail(label, index, "joystick", "each axis must be within -1..1");
     }
-    return axes;
+    return engine::Vector2(value[0].get<float>(), value[1].get<float>());
 }
 
 std::vector<engine::Vector2> Route(const Json& value, const std::string& label, size_t index) {
@@ -100,11 +106,11 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
     if (!value.is_object()) {
         Fail(label, index, "", "expected an object, got " + engine::DescribeJson(value));
     }
-    static const std::set<std::string> known = {"at", "wait", "joystick", "tap", "call", "timeScale", "route"};
+    static const std::set<std::string> known = {"at", "wait", "joystick", "tap", "call", "timeScale", "route", "dump"};
     std::vector<std::string> actions;
     for (const auto& [key, item] : value.items()) {
         if (!known.contains(key)) {
-            Fail(label, index, key, "unknown field (known: at, wait, joystick, tap, call, timeScale, route)");
+            Fail(label, index, key, "unknown field (known: at, wait, joystick, tap, call, timeScale, route, dump)");
         }
         if (key != "at" && key != "wait") {
             actions.push_back(key);
@@ -130,6 +136,11 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
         }
     } else {
         step.time = previousTime + Seconds(value.at("wait"), label, index, "wait");
+        if (step.time > kMaxSeconds) {
+            Fail(label, index, "wait",
+                 "the waits add up to more than " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                     " seconds (a day)");
+        }
     }
     if (actions.empty()) {
         return step;
@@ -152,9 +163,22 @@ ScriptStep Step(const Json& value, size_t index, double previousTime, const std:
     } else if (action == "route") {
         step.action = ScriptStep::Action::Route;
         step.route = Route(argument, label, index);
+    } else if (action == "dump") {
+        step.action = ScriptStep::Action::Dump;
+        if (!argument.is_string() || argument.get<std::string>().empty()) {
+            Fail(label, index, "dump",
+                 "expected the file to write the dump to, got " + engine::DescribeJson(argument));
+        }
+        step.dump = argument.get<std::string>();
     } else {
         step.action = ScriptStep::Action::TimeScale;
-        step.timeScale = static_cast<float>(Seconds(argument, label, index, "timeScale"));
+        if (!argument.is_number() || !(argument.get<double>() >= 0.0) ||
+            argument.get<double>() > kMaxTimeScale) {
+            Fail(label, index, "timeScale",
+                 "expected a time scale from 0 to " + std::to_string(static_cast<int>(kMaxTimeScale)) +
+                     ", got " + engine::DescribeJson(argument));
+        }
+        step.timeScale = argument.get<float>();
     }
     return step;
 }

@@ -21,7 +21,7 @@ struct ScriptCall {
 
 // One timed step of a scenario script.
 struct ScriptStep {
-    enum class Action { None, Joystick, Tap, Call, TimeScale, Route };
+    enum class Action { None, Joystick, Tap, Call, TimeScale, Route, Dump };
 
     size_t index = 0;  // position in the file's list, from 0
     double time = 0.0; // seconds of unscaled time since the run started
@@ -31,16 +31,22 @@ struct ScriptStep {
     ScriptCall call;
     float timeScale = 1.0f;
     std::vector<engine::Vector2> route; // ground points (x, z) to steer through, in order
+    std::filesystem::path dump; // where the state of that moment is written
 };
 
 // Scripted input for a run, from JSON: a list of steps (or {"steps": [...]}), each with a time
 // ("at": seconds from the start, or "wait": seconds after the previous step) and at most one
 // action: "joystick": [x, y] or null, "tap": "Canvas/Panel/Button", "call": {"object", "component",
 // "method", "argument"}, "timeScale": s, "route": [[x, z], ...] (hold the stick towards each ground
-// point in turn, the way a player steers by eye, and let go at the last). A step without an action
-// only marks a time to run to.
+// point in turn, the way a player steers by eye, and let go at the last), "dump": "file.json" (the
+// state dump of that moment). A step without an action only marks a time to run to.
 class ScenarioScript {
 public:
+    // Bounds that keep every script finite: no step after a day of play, and a time scale the
+    // fixed-step loop keeps up with.
+    static constexpr double kMaxSeconds = 86400.0;
+    static constexpr double kMaxTimeScale = 100.0;
+
     // Reads and checks a script; on failure `error` names the file, the step and the field.
     static std::optional<ScenarioScript> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScenarioScript> Parse(const nlohmann::json& document, const std::string& label,

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-utils libgl1-mesa-dri
   clang-format-16
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -29,8 +29,53 @@ DatabaseState& State() {
 
 } // namespace
 
+// "line L, column C" of a byte offset, for a person to find it.
+std::string Where(const std::string& text, size_t byte) {
+    size_t line = 1;
+    size_t column = 1;
+    for (size_t i = 0; i < std::min(byte, text.size()); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The offset of the first bracket opening deeper than kMaxJsonDepth, or npos.
+size_t FirstTooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                return i;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
 bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
                   std::vector<LoadError>& errors) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        errors.push_back(LoadError{label, "", "is a folder, not a file"});
+        return false;
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         errors.push_back(LoadError{label, "", "the file cannot be opened"});
@@ -38,24 +83,38 @@ bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, J
     }
     std::stringstream buffer;
     buffer << stream.rdbuf();
-    const std::string text = buffer.str();
+    if (stream.bad()) {
+        errors.push_back(LoadError{label, "", "the file cannot be read"});
+        return false;
+    }
+    return ParseJsonText(buffer.str(), label, out, errors);
+}
+
+bool ParseJsonText(const std::string& text, const std::string& label, Json& out,
+                   std::vector<LoadError>& errors) {
+    if (const size_t deep = FirstTooDeep(text); deep != std::string::npos) {
+        errors.push_back(LoadError{label, "",
+                                   "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
+                                       Where(text, deep)});
+        return false;
+    }
     try {
         out = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // Turn the byte offset into a line and column a person can find.
-        size_t line = 1;
-        size_t column = 1;
-        for (size_t i = 0; i < std::min(error.byte, text.size()) && i + 1 < error.byte; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
+    } catch (const Json::parse_error& failure) {
+        // The offset counts the bad character itself.
+        errors.push_back(LoadError{
+            label, "", "not valid JSON at " + Where(text, failure.byte > 0 ? failure.byte - 1 : 0)});
+        return false;
+    } catch (const Json::exception& failure) {
+        // A number beyond the range of a double: the reader names the token, not its place.
+        const std::string what = failure.what();
+        const size_t quote = what.find('\'');
+        const std::string token =
+            quote == std::string::npos ? "" : what.substr(quote + 1, what.find('\'', quote + 1) - quote - 1);
+        const size_t at = token.empty() ? std::string::npos : text.find(token);
         errors.push_back(LoadError{label, "",
-                                   "not valid JSON at line " + std::to_string(line) + ", column " +
-                                       std::to_string(column)});
+                                   "the number " + token + " is too large" +
+                                       (at == std::string::npos ? "" : " at " + Where(text, at))});
         return false;
     }
     return true;

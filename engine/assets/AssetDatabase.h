@@ -35,9 +35,16 @@ public:
     static void UnloadAll();
 };
 
-// Reads a whole JSON file, reporting a missing file or a syntax error (with line and column).
+// Deeper nesting than this is refused before anything recurses over the document.
+constexpr int kMaxJsonDepth = 256;
+
+// Reads a whole JSON file, reporting a missing file, a folder, a syntax error, a number out of
+// range or nesting deeper than kMaxJsonDepth (with line and column).
 bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
                   std::vector<LoadError>& errors);
+// The same checks on text already read.
+bool ParseJsonText(const std::string& text, const std::string& label, Json& out,
+                   std::vector<LoadError>& errors);
 
 } // namespace engine
 

@@ -29,7 +29,8 @@ constexpr std::initializer_list<const char*> kOverrideKeys = {"path",     "compo
 bool CheckKeys(const Json& object, std::initializer_list<const char*> allowed, LoadContext& context,
                const char* what) {
     bool ok = true;
-    for (const auto& [key, unused] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* name) { return key == name; })) {
             auto scope = context.Enter(key);
             context.Error(std::string("unknown key in ") + what);
@@ -48,11 +49,32 @@ bool ReadActive(const Json& description, bool fallback, LoadContext& context) {
     return active;
 }
 
+// How deep the builders of this moment are: a prefab's builder runs inside the one of the file
+// that instances it.
+int& NestingDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+class Nested {
+public:
+    Nested() { ++NestingDepth(); }
+    ~Nested() { --NestingDepth(); }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+};
+
 } // namespace
 
 GameObject* ObjectBuilder::BuildObject(const Json& description, Transform* parent) {
     if (!description.is_object()) {
         Error("expected an object description, got " + DescribeJson(description));
+        return nullptr;
+    }
+    const Nested nested;
+    if (NestingDepth() > kMaxObjectDepth) {
+        Error("objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+              " levels (counting prefab instances)");
         return nullptr;
     }
     const bool isInstance = description.contains("prefab");

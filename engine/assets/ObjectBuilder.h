@@ -19,6 +19,9 @@ class TypeInfo;
 // roots are built inactive and the caller activates them once the whole file has loaded cleanly.
 class ObjectBuilder final : public LoadContext {
 public:
+    // Objects nested deeper than this, counting through prefab instances, are refused.
+    static constexpr int kMaxObjectDepth = 128;
+
     ObjectBuilder(std::string file, Scene& scene) : LoadContext(std::move(file)), scene_(scene) {}
 
     // Builds one object description (plain or prefab instance) under `parent` (null: a root).

@@ -1,5 +1,7 @@
 #include "engine/assets/Serializer.h"
 
+#include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/assets/Asset.h"
@@ -32,7 +34,13 @@ bool ReadFloats(const Json& value, float* out, size_t count, LoadContext& contex
             context.Error("expected a number, got " + DescribeJson(value[i]));
             return false;
         }
-        out[i] = value[i].get<float>();
+        const double number = value[i].get<double>();
+        if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+            auto scope = context.Enter(i);
+            context.Error("expected a number within the range of a float, got " + DescribeJson(value[i]));
+            return false;
+        }
+        out[i] = static_cast<float>(number);
     }
     return true;
 }

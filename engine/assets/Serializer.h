@@ -78,11 +78,16 @@ struct Serializer<T> {
             return;
         }
         if constexpr (std::is_integral_v<T>) {
-            if (std::floor(number) != number || number < static_cast<double>(std::numeric_limits<T>::min()) ||
-                number > static_cast<double>(std::numeric_limits<T>::max())) {
+            // 2^digits bounds T exactly as a double, where T's own maximum may round up past it.
+            const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (std::floor(number) != number || number < (std::is_signed_v<T> ? -limit : 0.0) ||
+                number >= limit) {
                 context.Error("expected an integer, got " + DescribeJson(value));
                 return;
             }
+        } else if (std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+            context.Error("expected a number within the range of a float, got " + DescribeJson(value));
+            return;
         }
         out = static_cast<T>(number);
     }

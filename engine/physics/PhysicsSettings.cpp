@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSettings.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/assets/Serializer.h"
 
@@ -90,10 +91,9 @@ void ReadPairs(const Json& value, PhysicsSettings& out, LayerCollisionMatrix& ma
 bool PhysicsSettings::Parse(const std::string& text, const std::string& file, PhysicsSettings& out,
                             std::string& error) {
     Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& parseError) {
-        error = file + ": not valid JSON (" + parseError.what() + ")";
+    std::vector<LoadError> problems;
+    if (!ParseJsonText(text, file, root, problems)) {
+        error = problems.front().ToString();
         return false;
     }
     LoadContext context(file);

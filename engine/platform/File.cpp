@@ -60,6 +60,10 @@ std::optional<std::string> WriteTemporary(const std::filesystem::path& temporary
 
 // The rename is only durable once the folder entry itself reaches the disk.
 bool SyncFolder(const std::filesystem::path& folder) {
+    if (InjectedFault() == FaultPoint::FolderSync) {
+        errno = EIO;
+        return false;
+    }
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
         return false;
@@ -113,7 +117,9 @@ bool File::WriteAllText(const std::filesystem::path& path, std::string_view text
         return false;
     }
     if (!SyncFolder(folder)) {
-        Log::Warning("Wrote " + path.string() + " but could not sync its folder: " + ErrnoText());
+        Log::Error("Cannot write " + path.string() + ": its folder could not be synced (" + ErrnoText() +
+                   "), so the new contents may not survive a power loss");
+        return false;
     }
     return true;
 }
@@ -160,11 +166,32 @@ bool File::Move(const std::filesystem::path& from, const std::filesystem::path& 
 }
 
 std::optional<std::filesystem::path> File::CopyToSideline(const std::filesystem::path& path,
-                                                          std::string_view suffix) {
+                                                          std::string_view suffix, std::string* problem) {
+    const auto fail = [&](const std::string& reason) -> std::optional<std::filesystem::path> {
+        if (problem != nullptr) {
+            *problem = reason;
+        }
+        return std::nullopt;
+    };
+    const std::optional<std::string> bytes = ReadAllText(path);
+    if (!bytes) {
+        return fail("it cannot be read");
+    }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const std::string stem =
         path.filename().string() + "." + FormatCompactUtc(std::chrono::system_clock::now());
+    std::filesystem::path temporary = path;
+    temporary += ".sideline.tmp";
+    if (const std::optional<std::string> failure = WriteTemporary(temporary, *bytes)) {
+        ::unlink(temporary.c_str());
+        return fail(*failure);
+    }
+    // Linking the finished copy under its name never replaces an earlier copy, and nobody ever
+    // sees a copy that is not whole.
     constexpr int kMaxCopiesPerSecond = 100;
-    for (int attempt = 1; attempt <= kMaxCopiesPerSecond; ++attempt) {
+    std::optional<std::filesystem::path> sideline;
+    std::string reason = "too many copies this second";
+    for (int attempt = 1; attempt <= kMaxCopiesPerSecond && !sideline; ++attempt) {
         std::string name = stem;
         if (attempt > 1) {
             name += '-';
@@ -172,20 +199,23 @@ std::optional<std::filesystem::path> File::CopyToSideline(const std::filesystem:
         }
         name += '.';
         name += suffix;
-        const std::filesystem::path sideline = path.parent_path() / name;
-        std::error_code error;
-        std::filesystem::copy_file(path, sideline, std::filesystem::copy_options::none, error);
-        if (!error) {
-            return sideline;
-        }
-        if (error != std::errc::file_exists) {
-            Log::Error("Cannot set " + path.string() + " aside as " + sideline.string() + ": " +
-                       error.message());
-            return std::nullopt;
+        const std::filesystem::path candidate = folder / name;
+        if (::link(temporary.c_str(), candidate.c_str()) == 0) {
+            sideline = candidate;
+        } else if (errno != EEXIST) {
+            reason = "cannot create " + candidate.string() + ": " + ErrnoText();
+            break;
         }
     }
-    Log::Error("Cannot set " + path.string() + " aside: too many copies this second");
-    return std::nullopt;
+    ::unlink(temporary.c_str());
+    if (!sideline) {
+        return fail(reason);
+    }
+    if (!SyncFolder(folder) || ReadAllText(*sideline) != bytes) {
+        ::unlink(sideline->c_str());
+        return fail("the copy " + sideline->string() + " could not be synced and verified");
+    }
+    return sideline;
 }
 
 void File::SetFaultInjection(FaultPoint point) {

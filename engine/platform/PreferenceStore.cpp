@@ -1,6 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -86,23 +87,31 @@ bool PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Load() {
-    if (!File::Exists(file_)) {
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error)) {
         return;
     }
-    std::string problem = "the file cannot be read";
+    std::string problem = File::Exists(file_) ? "the file cannot be read" : "it is not a plain file";
     if (const std::optional<std::string> text = File::ReadAllText(file_)) {
         if (std::optional<Table> values = Parse(*text, problem)) {
             values_ = std::move(*values);
             return;
         }
     }
-    const std::optional<std::filesystem::path> sideline = File::CopyToSideline(file_);
-    const std::string setAside = sideline ? "set aside as " + sideline->string() : "could not set it aside";
-    Log::Warning("Stored preferences file " + file_.string() + " is damaged (" + problem + "); " + setAside +
-                 "; starting with empty preferences");
+    std::string copyProblem;
+    const std::optional<std::filesystem::path> sideline =
+        File::CopyToSideline(file_, "corrupt", &copyProblem);
+    held_ = !sideline;
+    Log::Warning("Stored preferences file " + file_.string() + " is damaged (" + problem + "); " +
+                 (sideline ? "set aside as " + sideline->string() + "; starting with empty preferences"
+                           : "it cannot be set aside (" + copyProblem +
+                                 "), so it is left as it is and this run's preferences stay in memory"));
 }
 
 bool PreferenceStore::Save() const {
+    if (held_) {
+        return false;
+    }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         document[key] = value;

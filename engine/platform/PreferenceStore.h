@@ -8,7 +8,8 @@
 namespace engine {
 
 // A key-to-int32 table persisted as one JSON object file, rewritten atomically after every change.
-// A damaged file is copied aside (".corrupt"), reported once and replaced by an empty table.
+// A damaged file is copied aside (".corrupt"), reported once and replaced by an empty table; when
+// no copy can be made, the file is left alone and the table lives in memory only.
 class PreferenceStore {
 public:
     // Reads the file now; a missing file is an empty store.
@@ -29,6 +30,7 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, std::int32_t> values_;
+    bool held_ = false; // the damaged file on disk has no copy yet: do not replace it
 };
 
 } // namespace engine

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -63,11 +64,13 @@ protected:
         std::ofstream(folder_ / name) << text;
         return folder_ / name;
     }
-    // Runs the binary on the engine's demo scene unless the arguments name another.
+    // Runs the binary in the test's folder on the engine's demo scene unless the arguments name
+    // another.
     Outcome Run(const std::string& arguments) const {
         const bool sceneGiven = arguments.find("--scene") != std::string::npos;
-        return Shell(std::string(LL_LOOPLEGION_BINARY) + " --data-dir " + (folder_ / "data").string() +
-                     (sceneGiven ? "" : std::string(" --scene ") + kDemo) + " " + arguments);
+        return Shell("cd " + folder_.string() + " && " + LL_LOOPLEGION_BINARY + " --data-dir " +
+                     (folder_ / "data").string() + (sceneGiven ? "" : std::string(" --scene ") + kDemo) +
+                     " " + arguments);
     }
 
     fs::path folder_;
@@ -108,6 +111,24 @@ TEST_F(LooplegionRunTest, FramesAndSecondsBoundTheRun) {
     EXPECT_EQ(12, nlohmann::json::parse(Read(dump))["engine"]["frameCount"]);
     ASSERT_EQ(0, Run("--headless --seconds 0.5 --dump " + dump.string()).exitCode);
     EXPECT_EQ(30, nlohmann::json::parse(Read(dump))["engine"]["frameCount"]) << "60 frames a second";
+}
+
+TEST_F(LooplegionRunTest, ADumpStepWritesTheStateOfThatMoment) {
+    const fs::path early = folder_ / "t0.5.json";
+    const fs::path late = folder_ / "t1.json";
+    const fs::path script =
+        Write("timeline.json", R"([{"at": 0.5, "dump": ")" + early.string() + R"("}, {"at": 1, "dump": ")" +
+                                   late.string() + R"("}])");
+    ASSERT_EQ(0, Run("--headless --script " + script.string()).exitCode);
+    EXPECT_EQ(30, nlohmann::json::parse(Read(early))["engine"]["frameCount"]);
+    EXPECT_EQ(60, nlohmann::json::parse(Read(late))["engine"]["frameCount"]);
+
+    const fs::path nowhere = folder_ / "missing" / "t.json";
+    const Outcome failed =
+        Run("--headless --script " +
+            Write("bad.json", R"([{"at": 0.5, "dump": ")" + nowhere.string() + R"("}])").string());
+    EXPECT_EQ(1, failed.exitCode) << failed.output;
+    EXPECT_NE(std::string::npos, failed.output.find("step 0, \"dump\": ")) << failed.output;
 }
 
 TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
@@ -171,6 +192,56 @@ TEST_F(LooplegionRunTest, TheLogLevelChoosesWhichLinesAHeadlessRunShows) {
         EXPECT_EQ(shows("[info] Game Load Successful: "), c.info) << c.level << "\n" << outcome.output;
         EXPECT_EQ(shows("[debug] RecruitPlayerSoldier"), c.debug) << c.level << "\n" << outcome.output;
     }
+}
+
+// The data folder must be a folder the game can use; nothing falls back to the player's own.
+TEST_F(LooplegionRunTest, ADataFolderThatIsNoFolderIsRefused) {
+    const fs::path file = Write("plain.txt", "x");
+    const std::string binary = std::string(LL_LOOPLEGION_BINARY) + " --headless --frames 1 --scene " + kDemo;
+    const struct {
+        std::string folder;
+        std::string message;
+    } cases[] = {
+        {"''", "--data-dir: expected a folder, got an empty path"},
+        {file.string(), "--data-dir: " + file.string() + " is not a folder"},
+        {"/dev/null", "--data-dir: /dev/null is not a folder"},
+        {(file / "below").string(), "--data-dir: cannot create " + (file / "below").string()},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Shell(binary + " --data-dir " + c.folder);
+        EXPECT_EQ(2, outcome.exitCode) << c.folder << "\n" << outcome.output;
+        EXPECT_EQ(0u, outcome.output.find("looplegion: " + c.message)) << c.folder << "\n" << outcome.output;
+        EXPECT_EQ(1, std::count(outcome.output.begin(), outcome.output.end(), '\n')) << outcome.output;
+    }
+    EXPECT_EQ(0, Shell(binary + " --data-dir " + (folder_ / "new" / "folder").string()).exitCode);
+    EXPECT_TRUE(fs::is_directory(folder_ / "new" / "folder"));
+}
+
+TEST_F(LooplegionRunTest, RunsThatWouldNeverEndAreRefused) {
+    for (const char* arguments : {"--seconds 1e308", "--seconds inf", "--frames 2000000000"}) {
+        const Outcome outcome = Run(std::string("--headless --scene ") + kDemo + " " + arguments);
+        EXPECT_EQ(2, outcome.exitCode) << arguments << "\n" << outcome.output;
+        EXPECT_NE(std::string::npos, outcome.output.find("(a week)")) << arguments << "\n" << outcome.output;
+    }
+}
+
+TEST_F(LooplegionRunTest, ASceneThatIsAFolderSaysSo) {
+    const Outcome outcome = Run("--headless --scene Assets --frames 1");
+    EXPECT_EQ(1, outcome.exitCode) << outcome.output;
+    EXPECT_NE(std::string::npos, outcome.output.find("cannot load Assets: Assets: is a folder, not a file"))
+        << outcome.output;
+}
+
+// The example in the running guide is what a reader copies first: it must run on the game.
+TEST_F(LooplegionRunTest, TheGuidesExampleScriptRunsOnTheGameScene) {
+    const std::string guide = Read(fs::path(LL_SOURCE_DIR) / "docs" / "running.md");
+    const size_t start = guide.find("```json\n");
+    ASSERT_NE(std::string::npos, start);
+    const size_t end = guide.find("```", start + 8);
+    const fs::path script = Write("example.json", guide.substr(start + 8, end - start - 8));
+    const Outcome outcome =
+        Run("--headless --scene Assets/Game/Scenes/GameScene.json --script " + script.string());
+    EXPECT_EQ(0, outcome.exitCode) << outcome.output;
 }
 
 TEST_F(LooplegionRunTest, WithoutADisplayAWindowedRunGoesOnHeadless) {

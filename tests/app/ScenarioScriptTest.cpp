@@ -24,12 +24,13 @@ TEST(ScenarioScriptTest, ReadsTimedStepsWithWaitsRelativeToThePreviousStep) {
                              "method": "StageComplete", "argument": 2}},
         {"at": 4, "timeScale": 0},
         {"wait": 2.5},
+        {"wait": 0, "dump": "t6.5.json"},
         {"wait": 0, "route": [[-6, -6], [0, 14.5]]}
     ])"),
                                               "s.json", error);
     ASSERT_TRUE(script) << error;
     const auto& steps = script->steps();
-    ASSERT_EQ(7u, steps.size());
+    ASSERT_EQ(8u, steps.size());
     EXPECT_EQ(ScriptStep::Action::Joystick, steps[0].action);
     EXPECT_EQ(engine::Vector2(0, 1), *steps[0].joystick);
     EXPECT_DOUBLE_EQ(2.0, steps[1].time);
@@ -40,9 +41,11 @@ TEST(ScenarioScriptTest, ReadsTimedStepsWithWaitsRelativeToThePreviousStep) {
     EXPECT_EQ(Json(2), *steps[3].call.argument);
     EXPECT_EQ(0.0f, steps[4].timeScale);
     EXPECT_EQ(ScriptStep::Action::None, steps[5].action);
+    EXPECT_EQ(ScriptStep::Action::Dump, steps[6].action);
+    EXPECT_EQ("t6.5.json", steps[6].dump);
     EXPECT_DOUBLE_EQ(6.5, script->endTime());
-    EXPECT_EQ(ScriptStep::Action::Route, steps[6].action);
-    EXPECT_EQ((std::vector<engine::Vector2>{{-6, -6}, {0, 14.5f}}), steps[6].route);
+    EXPECT_EQ(ScriptStep::Action::Route, steps[7].action);
+    EXPECT_EQ((std::vector<engine::Vector2>{{-6, -6}, {0, 14.5f}}), steps[7].route);
 }
 
 TEST(ScenarioScriptTest, AcceptsAStepsObjectAndAnEmptyList) {
@@ -80,6 +83,12 @@ TEST(ScenarioScriptTest, ABadStepNamesItsPositionAndField) {
         {R"([{"at": 1, "route": []}])", "step 0, \"route\": expected a list of ground points"},
         {R"([{"at": 1, "route": [[0, 1, 2]]}])", "step 0, \"route\": expected a list of ground points"},
         {R"([{"at": 1, "route": [[0, "north"]]}])", "step 0, \"route\": expected a list of ground points"},
+        {R"([{"at": 1, "dump": ""}])", "step 0, \"dump\": expected the file to write the dump to"},
+        {R"([{"at": 1, "timeScale": 1e308}])", "step 0, \"timeScale\": expected a time scale from 0 to 100"},
+        {R"([{"at": 1, "timeScale": 100.5}])", "step 0, \"timeScale\": expected a time scale from 0 to 100"},
+        {R"([{"at": 1e308}])", "step 0, \"at\": at most 86400 seconds"},
+        {R"([{"wait": 1e308}])", "step 0, \"wait\": at most 86400 seconds"},
+        {R"([{"wait": 86000}, {"wait": 86000}])", "step 1, \"wait\": the waits add up to more than 86400"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -95,6 +104,9 @@ TEST(ScenarioScriptTest, AFileThatIsNotJsonSaysWhere) {
     std::string error;
     EXPECT_FALSE(ScenarioScript::Load(file, error));
     EXPECT_NE(std::string::npos, error.find("not valid JSON at line 2")) << error;
+    std::ofstream(file) << "1e400";
+    EXPECT_FALSE(ScenarioScript::Load(file, error));
+    EXPECT_NE(std::string::npos, error.find("the number 1e400 is too large at line 1, column 1")) << error;
     std::filesystem::remove(file);
     EXPECT_FALSE(ScenarioScript::Load(file, error));
     EXPECT_NE(std::string::npos, error.find("cannot be opened")) << error;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/Haptics.h"
@@ -19,6 +21,7 @@
 #include "Assets/Game/Scripts/SaveLoad.h"
 
 #include "tests/game/GameFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using Assets::Game::Scripts::Managers::Level_Manager::LevelManager;
 using Assets::Game::Scripts::Managers::Level_Manager::LMLevelComplete;
@@ -103,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Counters, LevelActivation,
                                            ActivationCase{6, 5, 9, 3, 9}, // skip-ahead, saved at once
                                            ActivationCase{1, 5, 1, 0, 1}, // no skip at counter 1
                                            ActivationCase{5, 5, 5, 4, 5}, // last child of the first pass
-                                           ActivationCase{11, 10, 14, 3, 14}));
+                                           ActivationCase{11, 10, 14, 3, 14},
+                                           // the skip-ahead stops at the largest counter
+                                           ActivationCase{2147483646, 5, 2147483647, 1, 2147483647}));
 
 TEST_F(Levels, StartSendsTheStartEventsAndCachesTheRealLevel) {
     LevelManager* manager = Start(3);
@@ -127,6 +132,82 @@ TEST_F(Levels, WinningRaisesTheCounterAndTheRealLevelAndSavesThem) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentRealLevel"), 2);
     SaveLoad::Reload();
     EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 2);
+}
+
+TEST_F(Levels, WinningAtTheLargestCounterKeepsIt) {
+    Start(5, 2147483647);
+    engine::PlayerPrefs::SetInt("CurrentRealLevel", 2147483647);
+    auto* handler = GameObject::Create("LM")->AddComponent<LMLevelComplete>();
+    handler->_startLevel.UseConstant = false;
+    handler->_startLevel.Variable = startVariable;
+    handler->OnEventRaisedCallback(GameState::LevelComplete);
+    EXPECT_EQ(startVariable->Value(), 2147483647);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentRealLevel"), 2147483647);
+    SaveLoad::Reload();
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 2147483647);
+}
+
+// A save the manager cannot start from is set aside (when it holds something to keep) and the
+// game starts at level 1, this time and the next.
+TEST_F(Levels, ABadSavedLevelStartsFromLevelOne) {
+    struct Case {
+        const char* label;
+        void (*prepare)();
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"a value that is not a number",
+         [] {
+             SaveLoad::Save(SaveKeys::_level.Key, std::string("seven"));
+             SaveLoad::SaveProgress();
+         },
+         true},
+        {"level 0",
+         [] {
+             SaveLoad::Save(SaveKeys::_level.Key, 0);
+             SaveLoad::SaveProgress();
+         },
+         true},
+        {"a negative level",
+         [] {
+             SaveLoad::Save(SaveKeys::_level.Key, -2147483647 - 1);
+             SaveLoad::SaveProgress();
+         },
+         true},
+        {"a folder named like the save", [] { std::filesystem::create_directory(SaveLoad::GetPath()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        SaveLoad::Reload();
+        c.prepare();
+        SaveLoad::Reload();
+        for (int run = 0; run < 2; ++run) {
+            LevelManager* manager = Start(5);
+            EXPECT_EQ(manager->startLevel, 1);
+            EXPECT_EQ(ActiveChild(), 0);
+            EXPECT_EQ(startVariable->Value(), 1);
+            SaveLoad::Reload();
+        }
+        int copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+            copies += entry.path().extension() == ".corrupt" ? 1 : 0;
+        }
+        EXPECT_EQ(copies, c.setAside ? 1 : 0);
+    }
+    std::filesystem::remove_all(SaveLoad::GetPath());
+}
+
+TEST_F(Levels, AFolderThatTakesNoWritesStillStartsTheLevel) {
+    SaveLoad::Save(SaveKeys::_level.Key, 6);
+    SaveLoad::SaveProgress();
+    SaveLoad::Reload();
+    const testing_support::FileSizeLimit readOnly(0);
+    LevelManager* manager = Start(5);
+    EXPECT_EQ(manager->startLevel, 9) << "the skip-ahead holds for this run";
+    EXPECT_EQ(ActiveChild(), 3);
 }
 
 TEST_F(Levels, GameplayPanelStaysInRecruitWhileTheJoystickGoes) {

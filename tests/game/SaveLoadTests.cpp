@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Assets/Game/Scripts/Zelkor/SaveLoadManager/PlayerPrefManager.h"
 
 #include "tests/game/GameFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -122,6 +124,83 @@ TEST_F(SaveLoadTest, BadFilesResetProgress) {
     }
 }
 
+// When a bad file can neither be read nor copied aside, the run goes on from defaults in memory
+// and the file stays exactly as it was, however often the game saves.
+TEST_F(SaveLoadTest, ABadFileThatCannotBeSetAsideIsLeftAlone) {
+    struct Case {
+        const char* label;
+        bool asFolder;     // a folder where the file should be
+        rlim_t writeLimit; // bytes any file may grow to during the run
+    };
+    const Case cases[] = {
+        {"tampered, disk full", false, 16},
+        {"a folder of that name", true, RLIM_INFINITY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveLoad::ResetProgress();
+        std::filesystem::remove_all(SaveLoad::GetPath());
+        std::string original;
+        if (c.asFolder) {
+            std::filesystem::create_directory(SaveLoad::GetPath());
+        } else {
+            SaveLoad::Save(SaveKeys::_level.Key, 7);
+            SaveLoad::SaveProgress();
+            original = *engine::File::ReadAllText(SaveLoad::GetPath());
+            original.replace(original.find("[7]"), 3, "[8]");
+            ASSERT_TRUE(engine::File::WriteAllText(SaveLoad::GetPath(), original));
+        }
+        Restart();
+        testing_support::LogCapture log;
+        {
+            const testing_support::FileSizeLimit limit(c.writeLimit);
+            EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 1);
+            SaveLoad::Save(SaveKeys::_level.Key, 3);
+            EXPECT_NO_THROW(SaveLoad::SaveProgress());
+            EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 3) << "progress of this run is kept in memory";
+        }
+        if (c.asFolder) {
+            EXPECT_TRUE(std::filesystem::is_directory(SaveLoad::GetPath()));
+        } else {
+            EXPECT_EQ(engine::File::ReadAllText(SaveLoad::GetPath()), original);
+        }
+        EXPECT_EQ(CorruptCopies(), 0);
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [](const auto& line) { return line.level >= engine::LogLevel::Warning; }),
+                  1)
+            << "one line says what happened";
+        EXPECT_TRUE(log.Contains(SaveLoad::GetPath().string()));
+    }
+    std::filesystem::remove_all(SaveLoad::GetPath());
+}
+
+TEST_F(SaveLoadTest, ANewGameInAFolderThatTakesNoWritesRunsInMemory) {
+    testing_support::LogCapture log;
+    const testing_support::FileSizeLimit readOnly(0);
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 1);
+    SaveLoad::Save(SaveKeys::_level.Key, 2);
+    EXPECT_THROW(SaveLoad::SaveProgress(), std::runtime_error) << "a failed write reaches the caller";
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, SaveLoad::GetPath().string()));
+}
+
+// Load, save, load: the same table, whatever was stored.
+TEST_F(SaveLoadTest, ARoundTripKeepsTheTable) {
+    SaveLoad::Save(SaveKeys::_level.Key, 2147483647);
+    SaveLoad::Save(std::string("Camera_defaultOffset"), engine::Vector3(-0.0f, 1e-38f, 3.4e38f));
+    SaveLoad::Save(std::string("Quote\"\n\u00e9"), std::string("\x01 \xc3\xa9 \"}]"));
+    SaveLoad::Save(std::string("Control_defaultSoldierIncreasePercent"), 0.1f);
+    SaveLoad::SaveProgress();
+    const std::string first = *engine::File::ReadAllText(SaveLoad::GetPath());
+    Restart();
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::Keys<float>("Control_defaultSoldierIncreasePercent", 0.0f)), 0.1f);
+    SaveLoad::SaveProgress();
+    EXPECT_EQ(*engine::File::ReadAllText(SaveLoad::GetPath()), first);
+    Restart();
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 2147483647);
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::Keys<std::string>("Quote\"\n\u00e9", "")), "\x01 \xc3\xa9 \"}]");
+}
+
 TEST_F(SaveLoadTest, DigestIsSixtyFourLowercaseHexDigits) {
     for (const std::string& input : {std::string(), std::string("abc"), std::string("\xc3\xa9t\xc3\xa9")}) {
         const std::string digest = SaveLoad::HashGenerator(input);
@@ -135,6 +214,51 @@ TEST_F(SaveLoadTest, DigestIsSixtyFourLowercaseHexDigits) {
 TEST_F(SaveLoadTest, UndecodableValueFailsTheFetch) {
     SaveLoad::Save(std::string("Name"), std::string("text"));
     EXPECT_THROW(SaveLoad::Fetch(SaveKeys::Keys<int>("Name", 0)), nlohmann::json::exception);
+}
+
+// A number the type cannot hold fails the fetch instead of coming back as some other number.
+TEST_F(SaveLoadTest, ANumberBeyondItsTypeFailsTheFetch) {
+    const SaveKeys::Keys<int> level("Level", 1);
+    const SaveKeys::Keys<float> percent("Percent", 0.0f);
+    const SaveKeys::Keys<engine::Vector3> offset("Offset", engine::Vector3());
+    const struct {
+        const char* stored;
+        bool fitsInt;
+        bool fitsFloat;
+    } cases[] = {
+        {"1e300", false, false},       {"3.5e38", false, false},
+        {"4294967297", false, true},   {"-2147483649", false, true},
+        {"2.5", false, true},          {"2147483647", true, true},
+        {"-2147483648.0", true, true}, {"18446744073709551615", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // A save as a player could craft it, digest and all.
+        const std::string number = std::string(R"({"Value":[)") + c.stored + "]}";
+        const std::string vector = std::string(R"({"Value":[{"x":)") + c.stored + R"(,"y":0,"z":0}]})";
+        const nlohmann::ordered_json entries =
+            nlohmann::ordered_json::array({{{"_key", "Level"}, {"_value", number}},
+                                           {{"_key", "Percent"}, {"_value", number}},
+                                           {{"_key", "Offset"}, {"_value", vector}}});
+        nlohmann::ordered_json record;
+        record["hashValue"] = SaveLoad::HashGenerator(entries.dump(4));
+        record["_savedData"] = entries;
+        ASSERT_TRUE(engine::File::WriteAllText(SaveLoad::GetPath(), record.dump(4)));
+        Restart();
+        if (c.fitsInt) {
+            EXPECT_NO_THROW(SaveLoad::Fetch(level));
+        } else {
+            EXPECT_THROW(SaveLoad::Fetch(level), nlohmann::json::exception);
+        }
+        if (c.fitsFloat) {
+            EXPECT_NO_THROW(SaveLoad::Fetch(percent));
+            EXPECT_NO_THROW(SaveLoad::Fetch(offset));
+        } else {
+            EXPECT_THROW(SaveLoad::Fetch(percent), nlohmann::json::exception);
+            EXPECT_THROW(SaveLoad::Fetch(offset), nlohmann::json::exception);
+        }
+        EXPECT_EQ(CorruptCopies(), 0) << "the digest matches: nothing is set aside";
+    }
 }
 
 TEST(JsonHelperTest, WrapsOneValueInAnArray) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,9 +30,9 @@ void GameRun::StorePreferences(const nlohmann::json& preferences) const {
 RunResult GameRun::Play(const std::string& arguments) const {
     const fs::path dump = folder_ / "dump.json";
     fs::remove(dump);
-    const std::string command = std::string(LL_LOOPLEGION_BINARY) + " --headless --seed 7 --data-dir " +
-                                (folder_ / "data").string() + " --dump " + dump.string() + " " + arguments +
-                                " 2>&1";
+    const std::string command = std::string(LL_LOOPLEGION_BINARY) + " --headless --seed " +
+                                std::to_string(seed_) + " --data-dir " + (folder_ / "data").string() +
+                                " --dump " + dump.string() + " " + arguments + " 2>&1";
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -41,9 +42,10 @@ RunResult GameRun::Play(const std::string& arguments) const {
     }
     const int status = pipe != nullptr ? pclose(pipe) : -1;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream stream(dump);
+    std::ifstream stream(dump, std::ios::binary);
     if (stream) {
-        run.dump = nlohmann::json::parse(stream, nullptr, false);
+        run.dumpText.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        run.dump = nlohmann::json::parse(run.dumpText, nullptr, false);
     }
     return run;
 }

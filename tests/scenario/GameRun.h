@@ -12,6 +12,7 @@ struct RunResult {
     int exitCode = -1;
     std::string output;
     nlohmann::json dump;
+    std::string dumpText; // the file as written
 };
 
 // The real game, headless with a fixed seed, in a data folder of its own that the runs of one
@@ -29,6 +30,7 @@ protected:
     RunResult PlayScript(const std::string& script, const std::string& arguments = "") const;
 
     std::filesystem::path folder_;
+    int seed_ = 7;
 };
 
 } // namespace scenario_tests

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include <openssl/evp.h>
 
@@ -22,6 +23,9 @@ struct State {
     nlohmann::ordered_map<std::string, std::string> _dictionary;
     SaveLoad::SavedInformation _savedInformation;
     bool isProgressLoaded = false;
+    // The file on disk could be neither read nor copied aside: it is left exactly as it is, and
+    // this run's progress stays in memory.
+    bool fileHeld = false;
 };
 
 State& state() {
@@ -64,11 +68,26 @@ std::optional<SaveLoad::SavedInformation> ParseRecord(const std::string& text) {
     return record;
 }
 
-// Keeps a copy of the rejected file for diagnosis, then starts from the (empty) table.
+void HoldFile(const std::filesystem::path& path, const std::string& why) {
+    state().fileHeld = true;
+    engine::Log::Error("The save file " + path.string() + " " + why +
+                       "; it is left as it is and this run's progress stays in memory");
+}
+
+// Keeps a copy of the rejected file, then starts from the (empty) table; without a copy the file
+// is not touched.
 void ResetFromBadFile(const std::filesystem::path& path) {
-    engine::File::CopyToSideline(path, "corrupt");
+    std::string problem;
+    if (!engine::File::CopyToSideline(path, "corrupt", &problem)) {
+        HoldFile(path, "failed its check and cannot be set aside (" + problem + ")");
+        return;
+    }
     engine::File::Delete(path);
-    SaveLoad::SaveProgress();
+    try {
+        SaveLoad::SaveProgress();
+    } catch (const std::runtime_error&) {
+        // Logged by the writer; the table stays in memory and the next save tries again.
+    }
     // Progress is lost: worth a line in every run, headless too.
     engine::Log::Warning(kTamperedMessage);
 }
@@ -77,6 +96,9 @@ void ResetFromBadFile(const std::filesystem::path& path) {
 
 void SaveLoad::SaveProgress() {
     State& s = state();
+    if (s.fileHeld) {
+        return;
+    }
     s._savedInformation._savedData.clear();
     for (const auto& [key, value] : s._dictionary) {
         s._savedInformation._savedData.push_back({key, value});
@@ -90,29 +112,59 @@ void SaveLoad::SaveProgress() {
 void SaveLoad::LoadProgress() {
     State& s = state();
     const std::filesystem::path path = GetPath();
-    if (engine::File::Exists(path)) {
+    std::error_code error;
+    const bool present = std::filesystem::exists(path, error);
+    s._savedInformation = {};
+    if (present && !engine::File::Exists(path)) {
+        HoldFile(path, "is not a plain file");
+    } else if (present) {
         const std::optional<std::string> text = engine::File::ReadAllText(path);
         std::optional<SavedInformation> record = text ? ParseRecord(*text) : std::nullopt;
-        if (!record) {
-            s._savedInformation = {};
+        if (!text) {
+            HoldFile(path, "cannot be read");
+        } else if (!record) {
+            ResetFromBadFile(path);
+        } else if (HashGenerator(RenderEntries(record->_savedData)) != record->hashValue) {
             ResetFromBadFile(path);
         } else {
             s._savedInformation = std::move(*record);
-            if (HashGenerator(RenderEntries(s._savedInformation._savedData)) !=
-                s._savedInformation.hashValue) {
-                ResetFromBadFile(path);
-            }
         }
-        engine::Log::Info(kLoadedMessage + path.string());
+        if (!s.fileHeld) {
+            engine::Log::Info(kLoadedMessage + path.string());
+        }
     } else {
-        SaveProgress();
-        engine::Log::Info(kCreatedMessage + path.string());
+        try {
+            SaveProgress();
+            engine::Log::Info(kCreatedMessage + path.string());
+        } catch (const std::runtime_error&) {
+            // Logged by the writer: the game runs on from memory and the next save tries again.
+        }
     }
     s._dictionary.clear();
     for (const DictionaryParsing& entry : s._savedInformation._savedData) {
         s._dictionary[entry._key] = entry._value;
     }
     s.isProgressLoaded = true;
+}
+
+std::optional<std::filesystem::path> SaveLoad::SetAside(const std::string& key) {
+    EnsureLoaded();
+    State& s = state();
+    std::optional<std::filesystem::path> sideline;
+    if (!s.fileHeld && engine::File::Exists(GetPath())) {
+        std::string problem;
+        sideline = engine::File::CopyToSideline(GetPath(), "corrupt", &problem);
+        if (!sideline) {
+            HoldFile(GetPath(), "holds a bad \"" + key + "\" and cannot be set aside (" + problem + ")");
+        }
+    }
+    s._dictionary.erase(key);
+    try {
+        SaveProgress();
+    } catch (const std::runtime_error&) {
+        // Logged by the writer; the table stays in memory.
+    }
+    return sideline;
 }
 
 void SaveLoad::DeleteProgress() {
@@ -125,6 +177,7 @@ void SaveLoad::DeleteProgress() {
 void SaveLoad::ResetProgress() {
     DeleteProgress();
     State& s = state();
+    s.fileHeld = false;
     s._dictionary.clear();
     s._savedInformation = {};
     s.isProgressLoaded = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 // encoded value text, loaded lazily from <data folder>/SaveData.json at the first access of a run
 // and written back whole by SaveProgress. The file carries a SHA-256 digest of its entries; a file
 // that fails the digest or cannot be read as a save record is set aside and progress restarts.
+// A file that can be neither read nor set aside is never touched: the run keeps its progress in
+// memory and SaveProgress leaves the file alone.
 class SaveLoad {
 public:
     struct DictionaryParsing {
@@ -45,6 +48,10 @@ public:
 
     // Writes the whole table, atomically; a failed write throws std::runtime_error.
     static void SaveProgress();
+    // For a value the game cannot use: copies the file aside, drops the key and writes the rest.
+    // Returns the copy's path; nullopt when there was no file to copy or the copy failed (then
+    // the file is left alone and the key dropped in memory only).
+    static std::optional<std::filesystem::path> SetAside(const std::string& key);
     static void LoadProgress();
     // Deletes the file only; the table in memory stays.
     static void DeleteProgress();

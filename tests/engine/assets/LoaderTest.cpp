@@ -1,9 +1,12 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/events/Event.h"
 #include "engine/scene/GameObject.h"
@@ -187,6 +190,62 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"scenes/broken/Syntax.json", "not valid JSON at line 3"},
         BrokenCase{"scenes/broken/Missing.json", "the file cannot be opened"},
         BrokenCase{"scenes/broken/MissingPrefab.json", "prefabs/Nope.json: the file cannot be opened"},
+        BrokenCase{"scenes/broken/HugeNumber.json",
+                   "scenes/broken/HugeNumber.json: the number 1e400 is too large at line 3, column 36"},
+        BrokenCase{"scenes/broken", "scenes/broken: is a folder, not a file"},
+        BrokenCase{
+            "scenes/broken/FloatRange.json",
+            "at /objects/0/position/1: expected a number within the range of a float, got the number 1e+39"},
         BrokenCase{"../outside.json", "must stay inside the content folder"}));
+
+// Files written by the test, for shapes too large to keep in the repository.
+class GeneratedFiles : public Loader {
+protected:
+    void SetUp() override {
+        Loader::SetUp();
+        folder_ = std::filesystem::temp_directory_path() / ("ll_loader_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        Loader::TearDown();
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name) << text;
+        return (folder_ / name).string();
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(GeneratedFiles, DeepNestingIsRefusedWithItsPlace) {
+    std::string scene = R"({"objects": [)";
+    for (int i = 0; i < 20000; ++i) {
+        scene += R"({"name": "N", "children": [)";
+    }
+    for (int i = 0; i < 20000; ++i) {
+        scene += "]}";
+    }
+    scene += "]}";
+    std::string error;
+    EXPECT_FALSE(engine::SceneManager::LoadSceneNow(Write("Deep.json", scene), error));
+    EXPECT_NE(error.find("Deep.json: nested deeper than 256 levels at line 1, column "), std::string::npos)
+        << error.substr(0, 300);
+}
+
+TEST_F(GeneratedFiles, AChainOfPrefabsTooDeepIsRefused) {
+    const int chain = engine::ObjectBuilder::kMaxObjectDepth + 10;
+    for (int i = 0; i < chain; ++i) {
+        const std::string inner =
+            i + 1 < chain ? R"(, "children": [{"prefab": ")" +
+                                (folder_ / ("P" + std::to_string(i + 1) + ".json")).string() + R"("}])"
+                          : "";
+        Write("P" + std::to_string(i) + ".json", R"({"name": "P)" + std::to_string(i) + "\"" + inner + "}");
+    }
+    const std::string scene =
+        Write("Chain.json", R"({"objects": [{"prefab": ")" + (folder_ / "P0.json").string() + R"("}]})");
+    std::string error;
+    EXPECT_FALSE(engine::SceneManager::LoadSceneNow(scene, error));
+    EXPECT_NE(error.find("objects nested deeper than 128 levels"), std::string::npos) << error.substr(0, 300);
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -76,6 +77,32 @@ TEST_F(FileTest, SidelineCopiesAreStampedAndNeverOverwritten) {
     EXPECT_EQ(File::ReadAllText(*first), "damaged");
     EXPECT_EQ(File::ReadAllText(*second), "damaged");
     EXPECT_EQ(File::ReadAllText(path), "damaged");
+}
+
+TEST_F(FileTest, ASidelineCopyThatCannotBeWrittenLeavesNothingBehind) {
+    const auto path = folder() / "SaveData.json";
+    const std::string contents(4096, 'x');
+    ASSERT_TRUE(File::WriteAllText(path, contents));
+    std::string problem;
+    {
+        const testing_support::FileSizeLimit diskFull(100);
+        EXPECT_EQ(File::CopyToSideline(path, "corrupt", &problem), std::nullopt);
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        EXPECT_EQ(entry.path(), path) << "a partial copy was left behind";
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(File::ReadAllText(path), contents);
+    EXPECT_NE(problem.find("File too large"), std::string::npos) << problem;
+}
+
+TEST_F(FileTest, AFailedFolderSyncFailsTheWrite) {
+    const auto path = folder() / "data.txt";
+    File::SetFaultInjection(FaultPoint::FolderSync);
+    EXPECT_FALSE(File::WriteAllText(path, "new"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, path.string()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -106,6 +107,28 @@ TEST_F(PlayerPrefsTest, DamagedFileIsSetAsideAndStoreStartsEmpty) {
         PlayerPrefs::Reload();
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
     }
+}
+
+// Without a copy of it elsewhere, a file the store cannot read is never replaced.
+TEST_F(PlayerPrefsTest, ADamagedFileThatCannotBeSetAsideIsLeftAlone) {
+    const std::string damaged = R"({"CurrentRealLevel": 41, "trunc)";
+    ASSERT_TRUE(File::WriteAllText(prefsFile(), damaged));
+    {
+        const testing_support::FileSizeLimit diskFull(8);
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("CurrentRealLevel"));
+        PlayerPrefs::SetInt("a", 4);
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 4) << "the run goes on in memory";
+        EXPECT_EQ(File::ReadAllText(prefsFile()), damaged);
+        EXPECT_EQ(CorruptCopies(), 0);
+        EXPECT_TRUE(log().Contains(LogLevel::Warning, prefsFile().string()));
+    }
+    // A later run that can make the copy writes again.
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("a", 5);
+    EXPECT_EQ(CorruptCopies(), 1);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
 }
 
 TEST_F(PlayerPrefsTest, FileIsAPlainJsonObject) {

@@ -15,10 +15,10 @@ void LMLevelComplete::OnEventRaisedCallback(GameState state) {
     if (state != GameState::LevelComplete) {
         return;
     }
-    _startLevel.SetValue(_startLevel.Value() + 1);
+    _startLevel.SetValue(LevelManager::RaiseCounter(_startLevel.Value(), 1));
     LevelManager* manager = LevelManager::Instance();
     if (manager != nullptr) {
-        manager->SetCurrentRealLevel(manager->CurrentRealLevel() + 1);
+        manager->SetCurrentRealLevel(LevelManager::RaiseCounter(manager->CurrentRealLevel(), 1));
     }
     SaveLoad::Save(SaveKeys::_level.Key, _startLevel.Value());
     SaveLoad::SaveProgress();

@@ -1,7 +1,12 @@
 #include "Assets/Game/Scripts/Managers/Level_Manager/LevelManager.h"
 
+#include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Attribution.h"
 #include "engine/platform/Haptics.h"
@@ -20,7 +25,40 @@ namespace Assets::Game::Scripts::Managers::Level_Manager {
 
 namespace {
 bool socialStarted = false;
+
+// The saved counter, or 1 when the save holds one the game cannot start from; a bad one is set
+// aside so that the next start does not meet it again.
+std::int32_t FetchStartLevel() {
+    std::string problem;
+    try {
+        const std::int32_t saved = SaveLoad::Fetch(SaveKeys::_level);
+        if (saved >= 1) {
+            return saved;
+        }
+        problem = "is " + std::to_string(saved) + ", below 1";
+    } catch (const nlohmann::json::exception& error) {
+        problem = std::string("does not decode as a number (") + error.what() + ")";
+    }
+    const std::optional<std::filesystem::path> sideline = SaveLoad::SetAside(SaveKeys::_level.Key);
+    engine::Log::Warning("The saved level " + problem + "; " +
+                         (sideline ? "the save was set aside as " + sideline->string() + "; " : "") +
+                         "starting from level 1");
+    return 1;
+}
+
+void WriteProgress() {
+    try {
+        SaveLoad::SaveProgress();
+    } catch (const std::runtime_error&) {
+        // Logged by the writer; the counter holds for this run and the next save tries again.
+    }
+}
 } // namespace
+
+std::int32_t LevelManager::RaiseCounter(std::int32_t counter, std::int32_t by) {
+    return counter > std::numeric_limits<std::int32_t>::max() - by ? std::numeric_limits<std::int32_t>::max()
+                                                                   : counter + by;
+}
 
 LevelManager* LevelManager::Instance() {
     if (!instance) {
@@ -103,15 +141,15 @@ void LevelManager::Awake() {
     engine::Haptics::Initialise();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
 
-    startLevel = SaveLoad::Fetch(SaveKeys::_level);
+    startLevel = FetchStartLevel();
     const int count = LevelCount();
     if (count == 0) {
         throw std::logic_error("LevelManager: Levels has no children to activate");
     }
     if (startLevel >= 2 && (startLevel - 1) % count == 0) {
-        startLevel += kSkipAhead;
+        startLevel = RaiseCounter(startLevel, kSkipAhead);
         SaveLoad::Save(SaveKeys::_level.Key, startLevel);
-        SaveLoad::SaveProgress();
+        WriteProgress();
     }
     currentLevel = (startLevel - 1) % count;
     ActivateLevel(currentLevel);

@@ -19,7 +19,8 @@ public:
     static constexpr int kTargetFrameRate = 30;
     static constexpr int kSkipAhead = 3;
     static constexpr const char* kCurrentRealLevelKey = "CurrentRealLevel";
-    static constexpr const char* kIsTutorialLevelCompletedKey = TutorialProgress::kIsTutorialLevelCompletedKey;
+    static constexpr const char* kIsTutorialLevelCompletedKey =
+        TutorialProgress::kIsTutorialLevelCompletedKey;
 
     static inline engine::Ref<LevelManager> instance;
 
@@ -31,6 +32,9 @@ public:
     GenericReference<int> _currentLevel;
     bool isTutorialLevelCompleted = false;
     std::int32_t currentRealLevel = 0;
+
+    // counter + by, held at the largest counter rather than wrapping.
+    static std::int32_t RaiseCounter(std::int32_t counter, std::int32_t by);
 
     // The cached manager, or the scene's one (found and cached) when the cache is empty.
     static LevelManager* Instance();
