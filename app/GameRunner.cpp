@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "engine/assets/AssetDatabase.h"
@@ -55,6 +56,12 @@ bool GameRunner::Start(std::string& error) {
         }
         scenario_ = std::make_unique<ScenarioRunner>(std::move(*script));
     }
+    if (options_.stats) {
+        stats_ = std::make_unique<FrameStatsFile>();
+        if (!stats_->Open(*options_.stats, error)) {
+            return false;
+        }
+    }
     Bootstrap::Prepare(options_);
     engine::GraphicsOptions graphics;
     graphics.width = options_.width;
@@ -104,11 +111,17 @@ void GameRunner::Loop() {
         if (options_.screenshot && LastFrameNext()) {
             engine::Graphics::RequestScreenshot(*options_.screenshot);
         }
+        double waited = 0.0;
         if (options_.headless) {
             engine::PlayerLoop::RunFrames(1);
         } else {
             engine::PlayerLoop::RunFrame();
+            const auto before = std::chrono::steady_clock::now();
             limiter.Wait(engine::Application::targetFrameRate());
+            waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        }
+        if (stats_) {
+            stats_->Record(waited);
         }
     }
 }
@@ -163,6 +176,9 @@ RunResult GameRunner::Finish() {
         result = {kRuntimeFailure, "the run ended before the screenshot was taken"};
     }
     std::string error;
+    if (stats_ && !stats_->Flush() && result.exitCode == 0) {
+        result = {kRuntimeFailure, "writing the stats file " + options_.stats->string() + " failed"};
+    }
     if (options_.dump && !engine::StateDump::WriteFile(*options_.dump, error) && result.exitCode == 0) {
         result = {kRuntimeFailure, error};
     }

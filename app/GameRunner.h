@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameStatsFile.h"
 #include "app/ScenarioRunner.h"
 
 namespace looplegion {
@@ -33,6 +34,7 @@ private:
 
     RunOptions options_;
     std::unique_ptr<ScenarioRunner> scenario_;
+    std::unique_ptr<FrameStatsFile> stats_;
     double frameSeconds_ = 0.0;
 };
 
