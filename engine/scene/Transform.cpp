@@ -15,19 +15,30 @@ uint64_t nextWorldVersion = 1;
 
 Transform::~Transform() = default;
 
+// A dirty transform's descendants are dirty too, and each has moved its version on since anyone
+// last read it (reading the version brings the placement up to date), so a walk stops at the
+// first dirty transform it meets.
 void Transform::Invalidate() {
     worldVersion_ = ++nextWorldVersion;
     OnTransformChanged();
     if (dirty_) {
-        // Descendants of a dirty transform are dirty already; only their versions move on.
-        for (Transform* child : children_) {
-            child->Invalidate();
-        }
         return;
     }
     dirty_ = true;
     for (Transform* child : children_) {
-        child->Invalidate();
+        child->InvalidateFromParent();
+    }
+}
+
+void Transform::InvalidateFromParent() {
+    if (dirty_) {
+        return;
+    }
+    dirty_ = true;
+    worldVersion_ = ++nextWorldVersion;
+    OnTransformChanged();
+    for (Transform* child : children_) {
+        child->InvalidateFromParent();
     }
 }
 

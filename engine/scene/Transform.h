@@ -77,8 +77,12 @@ public:
     void DetachChildren();
 
     // Bumped whenever the world placement of this transform may have changed; consumers (physics,
-    // rendering) compare it with the value they last saw.
-    uint64_t worldVersion() const { return worldVersion_; }
+    // rendering) compare it with the value they last saw. Reading it brings the cached world
+    // placement up to date, which is what lets later changes stop their walk at dirty descendants.
+    uint64_t worldVersion() const {
+        UpdateWorld();
+        return worldVersion_;
+    }
 
 protected:
     // A subclass hook: the local or world placement of this transform changed.
@@ -87,6 +91,7 @@ protected:
 private:
     friend class GameObject;
     void Invalidate();
+    void InvalidateFromParent();
     void UpdateWorld() const;
     void AdoptFrom(Transform& previous);
 

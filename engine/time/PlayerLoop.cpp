@@ -40,6 +40,8 @@ struct LiveEntry {
 
 using SystemList = std::vector<std::shared_ptr<const System>>;
 
+int& LoopIndexOf(Behaviour& behaviour);
+
 constexpr size_t kPhaseCount = static_cast<size_t>(LoopPhase::EndOfFrame) + 1;
 
 // The loop's own sections of the frame timings, before the systems' ones.
@@ -105,12 +107,25 @@ Stopwatch::time_point Count(size_t section, Stopwatch::time_point start) {
     return now;
 }
 
+// Closes the holes left by behaviours that went dormant, keeping the order; each moved entry's
+// behaviour learns its new place, so leaving stays a direct write.
 void CompactLive() {
     LoopState& state = State();
     if (!state.liveHasHoles || state.passDepth > 0) {
         return;
     }
-    std::erase_if(state.live, [](const LiveEntry& entry) { return entry.behaviour == nullptr; });
+    size_t out = 0;
+    for (LiveEntry& entry : state.live) {
+        if (entry.behaviour == nullptr) {
+            continue;
+        }
+        if (&entry != &state.live[out]) {
+            state.live[out] = entry;
+            LoopIndexOf(*entry.behaviour) = static_cast<int>(out);
+        }
+        ++out;
+    }
+    state.live.resize(out);
     state.liveHasHoles = false;
 }
 
@@ -133,6 +148,7 @@ struct LoopAccess {
     template <class Callback>
     static void ForEachStarted(unsigned callbackBit, const char* name, Callback&& callback) {
         LoopState& state = State();
+        CompactLive();
         ++state.passDepth;
         const size_t count = state.live.size();
         for (size_t i = 0; i < count; ++i) {
@@ -148,7 +164,14 @@ struct LoopAccess {
     }
     static bool IsStarted(const Behaviour& behaviour);
     static unsigned CallbacksOf(const Behaviour& behaviour) { return behaviour.frameCallbacks(); }
+    static int& LoopIndex(Behaviour& behaviour) { return behaviour.loopIndex_; }
 };
+
+namespace {
+int& LoopIndexOf(Behaviour& behaviour) {
+    return LoopAccess::LoopIndex(behaviour);
+}
+} // namespace
 
 bool LoopAccess::IsStarted(const Behaviour& behaviour) {
     return PlayerLoop::IsStartedInternal(behaviour);
@@ -172,22 +195,16 @@ void PlayerLoop::Register(Behaviour& behaviour) {
 
 void PlayerLoop::Unregister(Behaviour& behaviour) {
     LoopState& state = State();
-    if (behaviour.loopIndex_ < 0) {
+    const int index = behaviour.loopIndex_;
+    if (index < 0) {
         return;
     }
-    // The list may have been compacted since registration; find the entry from its old index.
-    const size_t hint = std::min(static_cast<size_t>(behaviour.loopIndex_), state.live.size());
-    const auto same = [&behaviour](const LiveEntry& entry) { return entry.behaviour == &behaviour; };
-    auto it = std::find_if(state.live.begin() + static_cast<std::ptrdiff_t>(hint), state.live.end(), same);
-    if (it == state.live.end()) {
-        it = std::find_if(state.live.begin(), state.live.end(), same);
-    }
-    if (it != state.live.end()) {
-        it->behaviour = nullptr;
+    behaviour.loopIndex_ = -1;
+    const auto at = static_cast<size_t>(index);
+    if (at < state.live.size() && state.live[at].behaviour == &behaviour) {
+        state.live[at].behaviour = nullptr;
         state.liveHasHoles = true;
     }
-    behaviour.loopIndex_ = -1;
-    CompactLive();
 }
 
 void PlayerLoop::QueueStart(Behaviour& behaviour) {
@@ -335,6 +352,11 @@ void PlayerLoop::ResetState() {
     InvokeScheduler::Clear();
     DestroyQueue::Clear();
     LoopState& state = State();
+    for (const LiveEntry& entry : state.live) {
+        if (entry.behaviour != nullptr) {
+            entry.behaviour->loopIndex_ = -1;
+        }
+    }
     state.live.clear();
     state.liveHasHoles = false;
     state.passDepth = 0;
