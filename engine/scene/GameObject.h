@@ -178,6 +178,10 @@ template <class T> T* Component::GetComponentInParent() const {
     return gameObject_->GetComponentInParent<T>();
 }
 
+inline Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+
 } // namespace engine
 
 // Most users of a game object want its transform too.

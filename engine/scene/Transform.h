@@ -76,36 +76,39 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     void DetachChildren();
 
-    // Bumped whenever the world placement of this transform may have changed; consumers (physics,
-    // rendering) compare it with the value they last saw. Reading it brings the cached world
-    // placement up to date, which is what lets later changes stop their walk at dirty descendants.
+    // Moves on whenever the world placement of this transform may have changed (its own or an
+    // ancestor's placement was set); consumers (physics, navigation) compare it with the value they
+    // last saw. Reading it brings the cached world placement up to date.
     uint64_t worldVersion() const {
         UpdateWorld();
         return worldVersion_;
     }
 
 protected:
-    // A subclass hook: the local or world placement of this transform changed.
+    // A subclass hook: the local placement of this transform was set (moves of an ancestor do
+    // not call it; compare worldVersion() to see those).
     virtual void OnTransformChanged() {}
 
 private:
     friend class GameObject;
     void Invalidate();
-    void InvalidateFromParent();
     void UpdateWorld() const;
     void AdoptFrom(Transform& previous);
+
+    // What a read's check of the way up touches sits together at the front.
+    mutable bool dirty_ = true; // the local placement changed since the world one was computed
+    mutable uint64_t worldVersion_ = 0;      // stamp of the cached world placement
+    mutable uint64_t parentVersionSeen_ = 0; // the parent's stamp it was computed from
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
 
-    mutable bool dirty_ = true;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_ = Quaternion::identity();
     mutable Vector3 worldScale_ = Vector3::one();
-    uint64_t worldVersion_ = 0;
 };
 
 } // namespace engine
