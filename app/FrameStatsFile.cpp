@@ -27,6 +27,23 @@ void Milliseconds(std::ofstream& stream, double seconds) {
 
 } // namespace
 
+bool StartupTimings::Write(const std::filesystem::path& file) const {
+    std::ofstream stream(file, std::ios::trunc);
+    stream << "step,ms\n";
+    double total = 0.0;
+    for (const auto& [step, seconds] : steps_) {
+        stream << step;
+        Milliseconds(stream, seconds);
+        stream << '\n';
+        total += seconds;
+    }
+    stream << "total";
+    Milliseconds(stream, total);
+    stream << '\n';
+    stream.flush();
+    return static_cast<bool>(stream);
+}
+
 bool FrameStatsFile::Open(const std::filesystem::path& file, std::string& error) {
     stream_.open(file, std::ios::trunc);
     if (!stream_) {

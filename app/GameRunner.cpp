@@ -31,6 +31,13 @@ constexpr int kScenarioOrder = -900;
 // A windowed run with a screenshot and nothing else to end it stops after this many frames.
 constexpr int kScreenshotFrames = 60;
 constexpr double kTimeSlack = 1e-6;
+
+// stats.csv -> stats-startup.csv, next to it.
+std::filesystem::path StartupFile(const std::filesystem::path& stats) {
+    std::filesystem::path file = stats;
+    file.replace_filename(stats.stem().string() + "-startup" + stats.extension().string());
+    return file;
+}
 } // namespace
 
 RunResult GameRunner::Run() {
@@ -62,7 +69,9 @@ bool GameRunner::Start(std::string& error) {
             return false;
         }
     }
+    startup_.Mark("command line and script");
     Bootstrap::Prepare(options_);
+    startup_.Mark("registration");
     engine::GraphicsOptions graphics;
     graphics.width = options_.width;
     graphics.height = options_.height;
@@ -80,8 +89,10 @@ bool GameRunner::Start(std::string& error) {
     if (options_.headless && !engine::Graphics::Initialize(graphics, error)) {
         return false;
     }
+    startup_.Mark(options_.headless ? "interface fonts" : "window, renderer and fonts");
     engine::Log::SetQuiet(options_.headless);
     engine::AudioSystem::Initialise(!options_.headless);
+    startup_.Mark("audio");
     engine::PlayerLoop::AddSystem(engine::LoopPhase::FrameStart, kInputBeginOrder, "input.begin",
                                   engine::Input::BeginFrame);
     if (engine::Graphics::hasWindow()) {
@@ -102,6 +113,7 @@ bool GameRunner::Start(std::string& error) {
         error = "cannot load " + options_.scene + ": " + error;
         return false;
     }
+    startup_.Mark("scene");
     return true;
 }
 
@@ -119,6 +131,12 @@ void GameRunner::Loop() {
             const auto before = std::chrono::steady_clock::now();
             limiter.Wait(engine::Application::targetFrameRate());
             waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        }
+        if (engine::Time::frameCount() == 1) {
+            startup_.Mark("first frame");
+            if (stats_ && !startup_.Write(StartupFile(*options_.stats))) {
+                std::cerr << "looplegion: cannot write " << StartupFile(*options_.stats).string() << '\n';
+            }
         }
         if (stats_) {
             stats_->Record(waited);

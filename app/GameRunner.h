@@ -35,6 +35,7 @@ private:
     RunOptions options_;
     std::unique_ptr<ScenarioRunner> scenario_;
     std::unique_ptr<FrameStatsFile> stats_;
+    StartupTimings startup_;
     double frameSeconds_ = 0.0;
 };
 
