@@ -126,21 +126,27 @@ void GameRunner::Loop() {
         double waited = 0.0;
         if (options_.headless) {
             engine::PlayerLoop::RunFrames(1);
+            MarkFirstFrame();
         } else {
             engine::PlayerLoop::RunFrame();
+            MarkFirstFrame();
             const auto before = std::chrono::steady_clock::now();
             limiter.Wait(engine::Application::targetFrameRate());
             waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         }
-        if (engine::Time::frameCount() == 1) {
-            startup_.Mark("first frame");
-            if (stats_ && !startup_.Write(StartupFile(*options_.stats))) {
-                std::cerr << "looplegion: cannot write " << StartupFile(*options_.stats).string() << '\n';
-            }
-        }
         if (stats_) {
             stats_->Record(waited);
         }
+    }
+}
+
+void GameRunner::MarkFirstFrame() {
+    if (engine::Time::frameCount() != 1) {
+        return;
+    }
+    startup_.Mark("first frame");
+    if (stats_ && !startup_.Write(StartupFile(*options_.stats))) {
+        std::cerr << "looplegion: cannot write " << StartupFile(*options_.stats).string() << '\n';
     }
 }
 

@@ -27,6 +27,8 @@ public:
 private:
     bool Start(std::string& error);
     void Loop();
+    // Closes the start-up timings once the first frame has run (before any frame-limiter wait).
+    void MarkFirstFrame();
     bool Done() const;
     bool LastFrameNext() const;
     RunResult Finish();

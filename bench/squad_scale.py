@@ -8,6 +8,12 @@ stats file (--stats); the figures are medians over the frames after the squad ha
 
     bench/squad_scale.py [--binary B] [--sizes 50,100,200,400,800] [--seconds 20]
                          [--windowed] [--repeat 3] [--json results.json]
+    bench/squad_scale.py --process [--reference OLD_BINARY] [--json new.json] [--reference-json old.json]
+
+--process times whole headless runs from outside instead (processor time of the child, which any
+build of the game gives, even one without --stats): a frame costs the difference between a run of
+--seconds and one of 4 seconds, divided by the frames between, so start-up and teardown drop out. With --reference the two binaries run in turn, pair by pair, so drift on a shared machine
+hits both alike.
 """
 import argparse
 import csv
@@ -24,6 +30,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENE = "Assets/Game/Scenes/GameScene.json"
 WARMUP_SECONDS = 4.0  # menu tap at 1 s, then the squad forms behind the commander
 LAP_SECONDS = 12.0
+SHORT_SECONDS = 4.0  # --process: the shorter run, past the menu, with the squad formed
 
 
 def make_content(folder, soldiers):
@@ -90,6 +97,39 @@ def run(binary, soldiers, seconds, windowed, folder):
     return size, rows
 
 
+def process_seconds(command):
+    """Processor seconds (user + system) the child used."""
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    errors = child.stderr.read().decode(errors="replace")
+    if child.returncode != 0:
+        raise SystemExit(" ".join(command) + "\n" + errors)
+    return usage.ru_utime + usage.ru_stime
+
+
+def process_frame_ms(binary, soldiers, seconds, folder):
+    """Milliseconds of processor time per headless frame, start-up and teardown taken out."""
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(os.path.join(folder, "content"))
+    scene = make_content(os.path.join(folder, "content"), soldiers)
+    script = os.path.join(folder, "circle.json")
+    make_script(script, seconds)
+    times = {}
+    short = SHORT_SECONDS
+    for length in (short, seconds):
+        data = os.path.join(folder, "data")
+        shutil.rmtree(data, ignore_errors=True)
+        os.makedirs(data)
+        with open(os.path.join(data, "prefs.json"), "w") as stream:
+            json.dump({"PlayerSoldierBuyUpgrade": soldiers - 1}, stream)
+        times[length] = process_seconds(
+            [binary, "--headless", "--seed", "7", "--data-dir", data, "--content-root",
+             os.path.join(folder, "content"), "--scene", scene, "--script", script, "--seconds", str(length)])
+    frames = (seconds - short) * 30.0  # the game runs its loop at 30 frames per second
+    return (times[seconds] - times[short]) * 1000.0 / frames
+
+
 def summarise(rows):
     """Median per column over the frames, plus the 95th percentile of the whole frame."""
     columns = [name for name in rows[0] if name.endswith("_ms")]
@@ -115,7 +155,12 @@ def main():
     parser.add_argument("--windowed", action="store_true")
     parser.add_argument("--repeat", type=int, default=1, help="runs per size; the median run is kept")
     parser.add_argument("--json", help="write every figure here")
+    parser.add_argument("--process", action="store_true", help="time whole headless runs from outside")
+    parser.add_argument("--reference", help="with --process: an older binary to run in turn")
+    parser.add_argument("--reference-json", help="with --reference: write its figures here")
     args = parser.parse_args()
+    if args.process:
+        return compare_processes(args)
 
     results = []
     scratch = tempfile.mkdtemp(prefix="ll_squad_scale_")
@@ -143,6 +188,41 @@ def main():
     if args.json:
         with open(args.json, "w") as stream:
             json.dump({"windowed": args.windowed, "seconds": args.seconds, "results": results}, stream, indent=1)
+
+
+def compare_processes(args):
+    binaries = [("new", args.binary)] + ([("reference", args.reference)] if args.reference else [])
+    results = {name: [] for name, _ in binaries}
+    scratch = tempfile.mkdtemp(prefix="ll_squad_process_")
+    try:
+        for soldiers in (int(size) for size in args.sizes.split(",")):
+            samples = {name: [] for name, _ in binaries}
+            for index in range(max(args.repeat, 1)):
+                for name, binary in binaries:
+                    samples[name].append(process_frame_ms(binary, soldiers, args.seconds,
+                                                          os.path.join(scratch, name)))
+            line = "%4d soldiers:" % soldiers
+            for name, _ in binaries:
+                ms = statistics.median(samples[name])
+                results[name].append({"soldiers": soldiers, "simulation_ms": ms, "runs": samples[name]})
+                line += "  %s %.3f ms/frame" % (name, ms)
+            if args.reference:
+                ratios = [a / b for a, b in zip(samples["new"], samples["reference"]) if b > 0]
+                line += "  new/reference x%.2f" % statistics.median(ratios)
+            print(line, flush=True)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    for name, figures in results.items():
+        for before, after in zip(figures, figures[1:]):
+            print("%s growth %d -> %d: x%.2f" % (name, before["soldiers"], after["soldiers"],
+                                                 after["simulation_ms"] / before["simulation_ms"]))
+    if args.json:
+        with open(args.json, "w") as stream:
+            json.dump({"process": True, "seconds": args.seconds, "results": results["new"]}, stream, indent=1)
+    if args.reference and args.reference_json:
+        with open(args.reference_json, "w") as stream:
+            json.dump({"process": True, "seconds": args.seconds, "results": results["reference"]}, stream,
+                      indent=1)
 
 
 if __name__ == "__main__":
