@@ -246,6 +246,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
+    ++hierarchyVersion_;
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
     } else {
@@ -287,6 +288,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::AdoptFrom(Transform& previous) {
+    ++hierarchyVersion_;
     localPosition_ = previous.localPosition_;
     localRotation_ = previous.localRotation_;
     localScale_ = previous.localScale_;

@@ -60,6 +60,9 @@ public:
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
 
     Transform* parent() const { return parent_; }
+    // Moves on whenever any transform anywhere changes parent or goes: a cached answer about who
+    // is below whom holds while it stays the same.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     // Refused, with a logged error, while the object or its current parent is being activated,
     // deactivated or destroyed: the walk over the tree would lose its place.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -91,6 +94,7 @@ protected:
 
 private:
     friend class GameObject;
+    static inline uint64_t hierarchyVersion_ = 1;
     void Invalidate();
     void UpdateWorld() const;
     void AdoptFrom(Transform& previous);
