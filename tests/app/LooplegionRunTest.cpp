@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -108,6 +109,35 @@ TEST_F(LooplegionRunTest, FramesAndSecondsBoundTheRun) {
     EXPECT_EQ(12, nlohmann::json::parse(Read(dump))["engine"]["frameCount"]);
     ASSERT_EQ(0, Run("--headless --seconds 0.5 --dump " + dump.string()).exitCode);
     EXPECT_EQ(30, nlohmann::json::parse(Read(dump))["engine"]["frameCount"]) << "60 frames a second";
+}
+
+TEST_F(LooplegionRunTest, StatsHoldARowPerFrameAndTheStartUpSteps) {
+    const fs::path stats = folder_ / "stats.csv";
+    ASSERT_EQ(0, Run("--headless --frames 5 --stats " + stats.string()).exitCode);
+    std::istringstream rows(Read(stats));
+    std::string header;
+    std::getline(rows, header);
+    EXPECT_EQ(0U, header.rfind("frame,time,fixed_steps,frame_ms,simulation_ms,render_ms,wait_ms,draw_calls,", 0))
+        << header;
+    for (const char* column : {",FixedUpdate_ms", ",Update_ms", ",physics_step_ms", ",animation_ms"}) {
+        EXPECT_NE(std::string::npos, header.find(column)) << column;
+    }
+    const auto columns = std::count(header.begin(), header.end(), ',');
+    int frames = 0;
+    for (std::string row; std::getline(rows, row); ++frames) {
+        EXPECT_EQ(0U, row.rfind(std::to_string(frames + 1) + ",", 0)) << row;
+        EXPECT_EQ(columns, std::count(row.begin(), row.end(), ',')) << row;
+    }
+    EXPECT_EQ(5, frames);
+
+    const std::string startup = Read(folder_ / "stats-startup.csv");
+    for (const char* step : {"step,ms\n", "\nregistration,", "\nscene,", "\nfirst frame,", "\ntotal,"}) {
+        EXPECT_NE(std::string::npos, startup.find(step)) << step << " in\n" << startup;
+    }
+
+    const Outcome refused = Run("--headless --frames 1 --stats " + (folder_ / "missing" / "s.csv").string());
+    EXPECT_EQ(1, refused.exitCode);
+    EXPECT_NE(std::string::npos, refused.output.find("looplegion: cannot write the stats file")) << refused.output;
 }
 
 TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
