@@ -6,7 +6,7 @@
 #   bench/run.sh REFERENCE_BINARY [OUT_DIR]
 set -eu
 reference=${1:?an older looplegion binary to compare with}
-out=${2:-bench-results}
+out=${2:-$(cd "$(dirname "$0")/.." && pwd)/build/bench-results}
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=$root/build/release/app/looplegion
 mkdir -p "$out"
