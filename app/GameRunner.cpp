@@ -89,7 +89,7 @@ bool GameRunner::Start(std::string& error) {
     if (options_.headless && !engine::Graphics::Initialize(graphics, error)) {
         return false;
     }
-    startup_.Mark(options_.headless ? "interface fonts" : "window, renderer and fonts");
+    startup_.Mark(options_.headless ? "interface fonts" : "window renderer and fonts");
     engine::Log::SetQuiet(options_.headless);
     engine::AudioSystem::Initialise(!options_.headless);
     startup_.Mark("audio");
