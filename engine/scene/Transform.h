@@ -14,7 +14,8 @@ namespace engine {
 enum class Space { World, Self };
 
 // Placement of a game object: local position, rotation and scale relative to its parent. World
-// values are derived and cached; a change marks the subtree for recomputation.
+// values are derived and cached; a change marks only this transform, and a read recomputes what
+// moved on its way up.
 class Transform : public Component {
 public:
     ~Transform() override;
