@@ -65,8 +65,8 @@ void FrameStatsFile::Record(double waitSeconds) {
         stream_ << '\n';
     }
     char head[64];
-    std::snprintf(head, sizeof head, "%d,%.4f,%d", engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble(),
-                  timings.fixedSteps);
+    std::snprintf(head, sizeof head, "%d,%.4f,%d", engine::Time::frameCount(),
+                  engine::Time::unscaledTimeAsDouble(), timings.fixedSteps);
     stream_ << head;
     Milliseconds(stream_, timings.seconds);
     Milliseconds(stream_, timings.simulationSeconds());

@@ -121,8 +121,9 @@ template <class T> T* ComponentCast(Component* component) {
                    : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
     }
     T* match = dynamic_cast<T*>(component);
-    offsets.emplace(type, match != nullptr ? reinterpret_cast<char*>(match) - reinterpret_cast<char*>(component)
-                                           : kNotA);
+    const std::ptrdiff_t offset =
+        match != nullptr ? reinterpret_cast<char*>(match) - reinterpret_cast<char*>(component) : kNotA;
+    offsets.emplace(type, offset);
     return match;
 }
 

@@ -45,7 +45,15 @@ int& LoopIndexOf(Behaviour& behaviour);
 constexpr size_t kPhaseCount = static_cast<size_t>(LoopPhase::EndOfFrame) + 1;
 
 // The loop's own sections of the frame timings, before the systems' ones.
-enum Section : size_t { kFixedUpdate, kUpdate, kRoutines, kLateUpdate, kEndOfFrame, kDestroy, kBuiltInSections };
+enum Section : size_t {
+    kFixedUpdate,
+    kUpdate,
+    kRoutines,
+    kLateUpdate,
+    kEndOfFrame,
+    kDestroy,
+    kBuiltInSections
+};
 constexpr const char* kSectionNames[kBuiltInSections] = {"FixedUpdate", "Update",  "routines",
                                                          "LateUpdate",  "end of frame routines", "destroy"};
 
@@ -331,7 +339,8 @@ PlayerLoop::SystemId PlayerLoop::AddSystem(LoopPhase phase, int order, std::stri
     LoopState& state = State();
     const SystemId id = ++state.nextSystemId;
     const size_t section = SectionFor(name, phase);
-    auto system = std::make_shared<const System>(System{id, phase, order, std::move(name), std::move(run), section});
+    auto system =
+        std::make_shared<const System>(System{id, phase, order, std::move(name), std::move(run), section});
     auto it = std::upper_bound(state.systems.begin(), state.systems.end(), system,
                                [](const auto& a, const auto& b) {
                                    return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;

@@ -79,15 +79,17 @@ void StatsOverlay::Draw() {
 
     ImGui::SetNextWindowPos(ImVec2(8.0f, 8.0f), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.7f);
-    constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                                        ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
+    constexpr ImGuiWindowFlags kFlags =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
+        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
     if (ImGui::Begin("Frame stats (F2)", nullptr, kFlags)) {
         if (ImGui::BeginTable("times", 4)) {
             // Fixed widths: figures that change every frame must not make the columns jump.
-            ImGui::TableSetupColumn("ms", ImGuiTableColumnFlags_WidthFixed, ImGui::CalcTextSize("simulation").x);
+            const float labelWidth = ImGui::CalcTextSize("simulation").x;
+            const float figureWidth = ImGui::CalcTextSize("0000.00").x;
+            ImGui::TableSetupColumn("ms", ImGuiTableColumnFlags_WidthFixed, labelWidth);
             for (const char* heading : {"last", "avg", "worst"}) {
-                ImGui::TableSetupColumn(heading, ImGuiTableColumnFlags_WidthFixed, ImGui::CalcTextSize("0000.00").x);
+                ImGui::TableSetupColumn(heading, ImGuiTableColumnFlags_WidthFixed, figureWidth);
             }
             ImGui::TableHeadersRow();
             Row("frame", last.frame, sum.frame / count, worst.frame);

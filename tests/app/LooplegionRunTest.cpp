@@ -117,8 +117,8 @@ TEST_F(LooplegionRunTest, StatsHoldARowPerFrameAndTheStartUpSteps) {
     std::istringstream rows(Read(stats));
     std::string header;
     std::getline(rows, header);
-    EXPECT_EQ(0U, header.rfind("frame,time,fixed_steps,frame_ms,simulation_ms,render_ms,wait_ms,draw_calls,", 0))
-        << header;
+    const std::string leading = "frame,time,fixed_steps,frame_ms,simulation_ms,render_ms,wait_ms,draw_calls,";
+    EXPECT_EQ(0U, header.rfind(leading, 0)) << header;
     for (const char* column : {",FixedUpdate_ms", ",Update_ms", ",physics_step_ms", ",animation_ms"}) {
         EXPECT_NE(std::string::npos, header.find(column)) << column;
     }
@@ -137,7 +137,8 @@ TEST_F(LooplegionRunTest, StatsHoldARowPerFrameAndTheStartUpSteps) {
 
     const Outcome refused = Run("--headless --frames 1 --stats " + (folder_ / "missing" / "s.csv").string());
     EXPECT_EQ(1, refused.exitCode);
-    EXPECT_NE(std::string::npos, refused.output.find("looplegion: cannot write the stats file")) << refused.output;
+    EXPECT_NE(std::string::npos, refused.output.find("looplegion: cannot write the stats file"))
+        << refused.output;
 }
 
 TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
