@@ -57,6 +57,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         "--script", o.script,
         "Scripted input (JSON steps: timed joystick axes, taps on UI elements by path, calls, waits)");
     app.add_option("--dump", o.dump, "Write a JSON snapshot of the observable state here at the end");
+    app.add_option("--stats", o.stats,
+                   "Write the time of every frame and of each of its parts here (CSV, milliseconds)");
     app.add_flag("--autoplay", o.autoplay, "Let the built-in bot play (not built yet: accepted and ignored)");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame here (needs a window)");
     app.add_option("--width", o.width, "Window width in screen pixels (1 to 16384)")->capture_default_str();

@@ -24,6 +24,7 @@ struct RunOptions {
     std::string scene; // content path; DefaultScenePath() unless given
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dump;
+    std::optional<std::filesystem::path> stats; // per-frame timings, CSV
     bool autoplay = false;
     std::optional<std::filesystem::path> screenshot;
     int width = 540;

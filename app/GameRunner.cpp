@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "engine/assets/AssetDatabase.h"
@@ -30,6 +31,13 @@ constexpr int kScenarioOrder = -900;
 // A windowed run with a screenshot and nothing else to end it stops after this many frames.
 constexpr int kScreenshotFrames = 60;
 constexpr double kTimeSlack = 1e-6;
+
+// stats.csv -> stats-startup.csv, next to it.
+std::filesystem::path StartupFile(const std::filesystem::path& stats) {
+    std::filesystem::path file = stats;
+    file.replace_filename(stats.stem().string() + "-startup" + stats.extension().string());
+    return file;
+}
 } // namespace
 
 RunResult GameRunner::Run() {
@@ -55,7 +63,15 @@ bool GameRunner::Start(std::string& error) {
         }
         scenario_ = std::make_unique<ScenarioRunner>(std::move(*script));
     }
+    if (options_.stats) {
+        stats_ = std::make_unique<FrameStatsFile>();
+        if (!stats_->Open(*options_.stats, error)) {
+            return false;
+        }
+    }
+    startup_.Mark("command line and script");
     Bootstrap::Prepare(options_);
+    startup_.Mark("registration");
     engine::GraphicsOptions graphics;
     graphics.width = options_.width;
     graphics.height = options_.height;
@@ -73,10 +89,12 @@ bool GameRunner::Start(std::string& error) {
     if (options_.headless && !engine::Graphics::Initialize(graphics, error)) {
         return false;
     }
+    startup_.Mark(options_.headless ? "interface fonts" : "window renderer and fonts");
     // Headless runs feed tests and tools: only what may need a look.
     engine::Log::SetLevel(
         options_.logLevel.value_or(options_.headless ? engine::LogLevel::Warning : engine::LogLevel::Info));
     engine::AudioSystem::Initialise(!options_.headless);
+    startup_.Mark("audio");
     engine::PlayerLoop::AddSystem(engine::LoopPhase::FrameStart, kInputBeginOrder, "input.begin",
                                   engine::Input::BeginFrame);
     if (engine::Graphics::hasWindow()) {
@@ -97,6 +115,7 @@ bool GameRunner::Start(std::string& error) {
         error = "cannot load " + options_.scene + ": " + error;
         return false;
     }
+    startup_.Mark("scene");
     return true;
 }
 
@@ -106,12 +125,30 @@ void GameRunner::Loop() {
         if (options_.screenshot && LastFrameNext()) {
             engine::Graphics::RequestScreenshot(*options_.screenshot);
         }
+        double waited = 0.0;
         if (options_.headless) {
             engine::PlayerLoop::RunFrames(1);
+            MarkFirstFrame();
         } else {
             engine::PlayerLoop::RunFrame();
+            MarkFirstFrame();
+            const auto before = std::chrono::steady_clock::now();
             limiter.Wait(engine::Application::targetFrameRate());
+            waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         }
+        if (stats_) {
+            stats_->Record(waited);
+        }
+    }
+}
+
+void GameRunner::MarkFirstFrame() {
+    if (engine::Time::frameCount() != 1) {
+        return;
+    }
+    startup_.Mark("first frame");
+    if (stats_ && !startup_.Write(StartupFile(*options_.stats))) {
+        std::cerr << "looplegion: cannot write " << StartupFile(*options_.stats).string() << '\n';
     }
 }
 
@@ -165,6 +202,9 @@ RunResult GameRunner::Finish() {
         result = {kRuntimeFailure, "the run ended before the screenshot was taken"};
     }
     std::string error;
+    if (stats_ && !stats_->Flush() && result.exitCode == 0) {
+        result = {kRuntimeFailure, "writing the stats file " + options_.stats->string() + " failed"};
+    }
     if (options_.dump && !engine::StateDump::WriteFile(*options_.dump, error) && result.exitCode == 0) {
         result = {kRuntimeFailure, error};
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameStatsFile.h"
 #include "app/ScenarioRunner.h"
 
 namespace looplegion {
@@ -26,6 +27,8 @@ public:
 private:
     bool Start(std::string& error);
     void Loop();
+    // Closes the start-up timings once the first frame has run (before any frame-limiter wait).
+    void MarkFirstFrame();
     bool Done() const;
     bool LastFrameNext() const;
     RunResult Finish();
@@ -33,6 +36,8 @@ private:
 
     RunOptions options_;
     std::unique_ptr<ScenarioRunner> scenario_;
+    std::unique_ptr<FrameStatsFile> stats_;
+    StartupTimings startup_;
     double frameSeconds_ = 0.0;
 };
 

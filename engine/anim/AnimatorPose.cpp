@@ -11,6 +11,9 @@ namespace engine {
 void AnimatorPose::Clear() {
     targets_.clear();
     curveTargets_.clear();
+    underRoot_.clear();
+    underRootVersion_ = 0;
+    underRootOf_ = nullptr;
 }
 
 void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, const std::string& owner) {
@@ -116,14 +119,26 @@ void AnimatorPose::Apply(const Transform& root, const AnimatorController& contro
             }
         }
     }
+    if (underRootVersion_ != Transform::hierarchyVersion() || underRootOf_ != &root ||
+        underRoot_.size() != targets_.size()) {
+        underRoot_.resize(targets_.size());
+        for (size_t t = 0; t < targets_.size(); ++t) {
+            const Transform* bone = targets_[t].bone.get();
+            underRoot_[t] = bone != nullptr && bone->IsChildOf(&root) ? 1 : 0;
+        }
+        underRootVersion_ = Transform::hierarchyVersion();
+        underRootOf_ = &root;
+    }
     for (size_t t = 0; t < targets_.size(); ++t) {
-        Write(root, targets_[t], result_[t]);
+        if (underRoot_[t] != 0) {
+            Write(targets_[t], result_[t]);
+        }
     }
 }
 
-void AnimatorPose::Write(const Transform& root, const Target& target, const Value& value) {
+void AnimatorPose::Write(const Target& target, const Value& value) {
     Transform* bone = target.bone.get();
-    if (bone == nullptr || !bone->IsChildOf(&root)) {
+    if (bone == nullptr) {
         return;
     }
     switch (target.property) {

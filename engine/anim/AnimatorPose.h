@@ -43,7 +43,7 @@ private:
     void Sample(const AnimatorLayer& layer, size_t layerIndex, const AnimatorLayerPlayback::Cursor& cursor,
                 std::vector<Value>& out, std::vector<char>& animated) const;
     static Value Blend(const Target& target, const Value& a, const Value& b, float t);
-    static void Write(const Transform& root, const Target& target, const Value& value);
+    static void Write(const Target& target, const Value& value);
 
     std::vector<Target> targets_;
     std::vector<std::vector<std::vector<int>>> curveTargets_; // [layer][state][curve] -> target
@@ -51,6 +51,11 @@ private:
     std::vector<Value> current_;
     std::vector<Value> next_;
     std::vector<char> animated_;
+    // Which bones are still below the root, as of a hierarchy version: asked again only when
+    // something somewhere was reparented.
+    std::vector<char> underRoot_;
+    uint64_t underRootVersion_ = 0;
+    const Transform* underRootOf_ = nullptr;
 };
 
 } // namespace engine

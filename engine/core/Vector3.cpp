@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 constexpr float kNormalizeThreshold = 1e-5f;
-constexpr float kEqualitySqrThreshold = 1e-10f;
 // Below this squared magnitude a direction carries no angle.
 constexpr float kAngleSqrThreshold = 1e-15f;
 } // namespace
@@ -136,10 +135,6 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
         velocity = zero();
     }
     return output;
-}
-
-bool operator==(const Vector3& a, const Vector3& b) {
-    return (a - b).sqrMagnitude() < kEqualitySqrThreshold;
 }
 
 } // namespace engine

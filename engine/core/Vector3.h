@@ -99,7 +99,10 @@ constexpr Vector3 operator/(const Vector3& v, float s) {
     return {v.x / s, v.y / s, v.z / s};
 }
 
-// Approximate: squared distance below 1e-10.
-bool operator==(const Vector3& a, const Vector3& b);
+// Approximate: squared distance below 1e-10. Inline: physics compares every collider's placement
+// every step.
+constexpr bool operator==(const Vector3& a, const Vector3& b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
 
 } // namespace engine

@@ -1,10 +1,16 @@
 #include "engine/render/Fonts.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <imgui.h>
 
 #include "engine/core/Log.h"
+#include "engine/time/Application.h"
 
 namespace engine {
 
@@ -28,14 +34,32 @@ FontState& state() {
     return fonts;
 }
 
+// A font file read once for all its sizes; the atlas borrows the bytes.
+std::vector<char>& FileBytes(const char* file) {
+    static std::map<std::string, std::vector<char>> files;
+    std::vector<char>& bytes = files[file];
+    if (bytes.empty()) {
+        std::ifstream stream(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+    return bytes;
+}
+
 ImFont* Load(ImFontAtlas& atlas, const char* file, float size, float dpiScale) {
     static const ImWchar kAscii[] = {0x0020, 0x007E, 0};
     ImFontConfig config;
-    config.OversampleH = size <= 22.0f ? 2 : 1;
+    // Oversampling only sharpens the drawn glyphs, not their metrics: headless runs skip it.
+    config.OversampleH = size <= 22.0f && !Application::isHeadless() ? 2 : 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
     const ImWchar* ranges = size <= kLatinUpTo ? atlas.GetGlyphRangesDefault() : kAscii;
-    return atlas.AddFontFromFileTTF(file, size * dpiScale, &config, ranges);
+    std::vector<char>& bytes = FileBytes(file);
+    if (bytes.empty()) {
+        return atlas.AddFontFromFileTTF(file, size * dpiScale, &config, ranges); // reports the failure
+    }
+    config.FontDataOwnedByAtlas = false;
+    return atlas.AddFontFromMemoryTTF(bytes.data(), static_cast<int>(bytes.size()), size * dpiScale, &config,
+                                      ranges);
 }
 } // namespace
 

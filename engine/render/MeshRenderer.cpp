@@ -7,14 +7,29 @@
 namespace engine {
 
 namespace {
-std::vector<MeshRenderer*>& registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
+// In the order they were enabled; a disabled renderer leaves a hole, closed at the next read, so
+// switching off a whole level costs one pass rather than one search each.
+struct Registry {
+    std::vector<MeshRenderer*> renderers;
+    bool holes = false;
+};
+
+Registry& registry() {
+    static Registry made;
+    return made;
 }
 } // namespace
 
 const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() {
-    return registry();
+    Registry& r = registry();
+    if (r.holes) {
+        std::erase(r.renderers, nullptr);
+        for (size_t i = 0; i < r.renderers.size(); ++i) {
+            r.renderers[i]->registryIndex_ = static_cast<int>(i);
+        }
+        r.holes = false;
+    }
+    return r.renderers;
 }
 
 BoundingBox MeshRenderer::bounds() const {
@@ -26,12 +41,19 @@ BoundingBox MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::OnEnable() {
-    registry().push_back(this);
+    Registry& r = registry();
+    registryIndex_ = static_cast<int>(r.renderers.size());
+    r.renderers.push_back(this);
 }
 
 void MeshRenderer::OnDisable() {
-    auto& renderers = registry();
-    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+    Registry& r = registry();
+    const auto index = static_cast<size_t>(registryIndex_);
+    if (registryIndex_ >= 0 && index < r.renderers.size() && r.renderers[index] == this) {
+        r.renderers[index] = nullptr;
+        r.holes = true;
+    }
+    registryIndex_ = -1;
 }
 
 } // namespace engine

@@ -27,6 +27,7 @@ public:
     void OnDisable() override;
 
 private:
+    int registryIndex_ = -1; // place in the list of enabled renderers
     friend void RegisterRenderTypes();
 
     Ref<Mesh> mesh_;

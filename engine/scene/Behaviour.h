@@ -16,6 +16,7 @@ struct Collision;
 // and fail only that callback.
 class Behaviour : public Component {
 public:
+    Behaviour();
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -62,6 +63,14 @@ protected:
 private:
     friend class Lifecycle;
     friend class PlayerLoop;
+    friend struct LoopAccess;
+    // Which of the per-frame callbacks this object's class overrides: the frame loop skips the
+    // others. Bits: 1 FixedUpdate, 2 Update, 4 LateUpdate.
+    static constexpr unsigned kFixedUpdateCallback = 1;
+    static constexpr unsigned kUpdateCallback = 2;
+    static constexpr unsigned kLateUpdateCallback = 4;
+    unsigned frameCallbacks() const;
+
     bool enabled_ = true;
     bool awoken_ = false;
     bool callbacksLive_ = false; // OnEnable has run and OnDisable has not

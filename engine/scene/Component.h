@@ -16,7 +16,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const; // inline, at the end of GameObject.h
 
     const std::string& name() const override;
     void SetName(std::string name) override;

@@ -195,6 +195,7 @@ void GameObject::Free() {
     while (!transform_->children().empty()) {
         transform_->children().back()->gameObject()->Free();
     }
+    ++Transform::hierarchyVersion_;
     if (Transform* parent = transform_->parent()) {
         std::erase(parent->children_, transform_);
         transform_->parent_ = nullptr;

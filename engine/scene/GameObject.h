@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,9 +105,33 @@ private:
 
 namespace engine {
 
+namespace detail {
+
+// dynamic_cast<T*> for components, learnt once per concrete class: a failing dynamic_cast walks the
+// class tree comparing type names, and GetComponent fails on most components it looks at. Within
+// one concrete class the T part always sits at the same offset.
+template <class T> T* ComponentCast(Component* component) {
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets; // kNotA: no T there
+    constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    const std::type_info* type = &typeid(*component);
+    const auto known = offsets.find(type);
+    if (known != offsets.end()) {
+        return known->second == kNotA
+                   ? nullptr
+                   : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+    }
+    T* match = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset =
+        match != nullptr ? reinterpret_cast<char*>(match) - reinterpret_cast<char*>(component) : kNotA;
+    offsets.emplace(type, offset);
+    return match;
+}
+
+} // namespace detail
+
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = detail::ComponentCast<T>(component.get())) {
             return match;
         }
     }
@@ -113,7 +141,7 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = detail::ComponentCast<T>(component.get())) {
             out.push_back(match);
         }
     }
@@ -126,7 +154,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
         return;
     }
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = detail::ComponentCast<T>(component.get())) {
             out.push_back(match);
             if (firstOnly) {
                 return;
@@ -176,6 +204,10 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inclu
 }
 template <class T> T* Component::GetComponentInParent() const {
     return gameObject_->GetComponentInParent<T>();
+}
+
+inline Transform* Component::transform() const {
+    return gameObject_->transform();
 }
 
 } // namespace engine

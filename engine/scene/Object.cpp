@@ -9,13 +9,8 @@ namespace engine {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct ObjectTable {
-    std::vector<Slot> slots{Slot{}}; // slot 0 stays empty so index 0 means null
+    std::vector<Object::Slot> slots{Object::Slot{}}; // slot 0 stays empty so index 0 means null
     std::vector<uint32_t> free;
     uint64_t nextSerial = 1;
 };
@@ -37,7 +32,9 @@ Object::Object() {
         table.free.pop_back();
     } else {
         index = static_cast<uint32_t>(table.slots.size());
-        table.slots.push_back(Slot{});
+        table.slots.push_back(Object::Slot{});
+        slots_ = table.slots.data();
+        slotCount_ = static_cast<uint32_t>(table.slots.size());
     }
     table.slots[index].object = this;
     id_ = ObjectId{index, table.slots[index].generation};
@@ -46,7 +43,7 @@ Object::Object() {
 
 Object::~Object() {
     ObjectTable& table = Table();
-    Slot& slot = table.slots[id_.index];
+    Object::Slot& slot = table.slots[id_.index];
     slot.object = nullptr;
     ++slot.generation;
     if (slot.generation == 0) {
@@ -54,15 +51,6 @@ Object::~Object() {
     }
     table.free.push_back(id_.index);
     DestroyQueue::Forget(this);
-}
-
-Object* Object::Resolve(ObjectId id) {
-    const ObjectTable& table = Table();
-    if (id.index == 0 || id.index >= table.slots.size()) {
-        return nullptr;
-    }
-    const Slot& slot = table.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 std::string Object::typeName() const {

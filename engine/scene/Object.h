@@ -41,8 +41,20 @@ public:
     static void Destroy(Object* object, float delaySeconds = 0.0f);
     bool destroyRequested() const { return destroyRequested_; }
 
-    // The live object for a handle, or nullptr once it is gone.
-    static Object* Resolve(ObjectId id);
+    // The live object for a handle, or nullptr once it is gone. Inline: every Ref reads it.
+    static Object* Resolve(ObjectId id) {
+        if (id.index >= slotCount_) {
+            return nullptr; // index 0 (null) included: slot 0 never holds an object
+        }
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+
+    // An entry of the process-wide object table (internal to the object model).
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
 
     // Tears the object down at once: the owner (game object, scene, asset database) lets go of it.
     // Engine teardown paths and the destroy queue only; game code calls Destroy.
@@ -53,6 +65,10 @@ protected:
 
 private:
     friend class DestroyQueue;
+    // The process-wide table's storage, published for Resolve; updated when it grows.
+    static inline const Slot* slots_ = nullptr;
+    static inline uint32_t slotCount_ = 0;
+
     ObjectId id_;
     uint64_t serial_ = 0;
     bool destroyRequested_ = false;

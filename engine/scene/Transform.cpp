@@ -15,37 +15,35 @@ uint64_t nextWorldVersion = 1;
 
 Transform::~Transform() = default;
 
+// Nothing walks down on a change: the transform only notes that its own placement moved. A read
+// checks the way up instead, recomputing where a placement or the parent's world changed since.
 void Transform::Invalidate() {
-    worldVersion_ = ++nextWorldVersion;
-    OnTransformChanged();
-    if (dirty_) {
-        // Descendants of a dirty transform are dirty already; only their versions move on.
-        for (Transform* child : children_) {
-            child->Invalidate();
-        }
-        return;
-    }
     dirty_ = true;
-    for (Transform* child : children_) {
-        child->Invalidate();
-    }
+    OnTransformChanged();
 }
 
 void Transform::UpdateWorld() const {
-    if (!dirty_) {
+    if (parent_ != nullptr) {
+        parent_->UpdateWorld();
+        if (!dirty_ && parentVersionSeen_ == parent_->worldVersion_) {
+            return;
+        }
+    } else if (!dirty_) {
         return;
     }
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_ != nullptr) {
-        world_ = parent_->localToWorldMatrix() * local;
+        world_ = parent_->world_ * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+        parentVersionSeen_ = parent_->worldVersion_;
     } else {
         world_ = local;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
     dirty_ = false;
+    worldVersion_ = ++nextWorldVersion;
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
@@ -248,6 +246,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
+    ++hierarchyVersion_;
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
     } else {
@@ -274,7 +273,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    dirty_ = false; // force a full invalidation walk below
     Invalidate();
     Lifecycle::Refresh(*object);
 }
@@ -290,6 +288,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::AdoptFrom(Transform& previous) {
+    ++hierarchyVersion_;
     localPosition_ = previous.localPosition_;
     localRotation_ = previous.localRotation_;
     localScale_ = previous.localScale_;
@@ -303,7 +302,6 @@ void Transform::AdoptFrom(Transform& previous) {
         std::replace(parent_->children_.begin(), parent_->children_.end(), &previous, this);
     }
     previous.parent_ = nullptr;
-    dirty_ = false;
     Invalidate();
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 enum class Space { World, Self };
 
 // Placement of a game object: local position, rotation and scale relative to its parent. World
-// values are derived and cached; a change marks the subtree for recomputation.
+// values are derived and cached; a change marks only this transform, and a read recomputes what
+// moved on its way up.
 class Transform : public Component {
 public:
     ~Transform() override;
@@ -60,6 +61,9 @@ public:
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
 
     Transform* parent() const { return parent_; }
+    // Moves on whenever any transform anywhere changes parent or goes: a cached answer about who
+    // is below whom holds while it stays the same.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     // Refused, with a logged error, while the object or its current parent is being activated,
     // deactivated or destroyed: the walk over the tree would lose its place.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -76,31 +80,40 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     void DetachChildren();
 
-    // Bumped whenever the world placement of this transform may have changed; consumers (physics,
-    // rendering) compare it with the value they last saw.
-    uint64_t worldVersion() const { return worldVersion_; }
+    // Moves on whenever the world placement of this transform may have changed (its own or an
+    // ancestor's placement was set); consumers (physics, navigation) compare it with the value they
+    // last saw. Reading it brings the cached world placement up to date.
+    uint64_t worldVersion() const {
+        UpdateWorld();
+        return worldVersion_;
+    }
 
 protected:
-    // A subclass hook: the local or world placement of this transform changed.
+    // A subclass hook: the local placement of this transform was set (moves of an ancestor do
+    // not call it; compare worldVersion() to see those).
     virtual void OnTransformChanged() {}
 
 private:
     friend class GameObject;
+    static inline uint64_t hierarchyVersion_ = 1;
     void Invalidate();
     void UpdateWorld() const;
     void AdoptFrom(Transform& previous);
 
-    Vector3 localPosition_ = Vector3::zero();
-    Quaternion localRotation_ = Quaternion::identity();
-    Vector3 localScale_ = Vector3::one();
+    // What a read's check of the way up touches sits together at the front.
+    mutable bool dirty_ = true; // the local placement changed since the world one was computed
+    mutable uint64_t worldVersion_ = 0;      // stamp of the cached world placement
+    mutable uint64_t parentVersionSeen_ = 0; // the parent's stamp it was computed from
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
-    mutable bool dirty_ = true;
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_ = Quaternion::identity();
     mutable Vector3 worldScale_ = Vector3::one();
-    uint64_t worldVersion_ = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/time/PlayerLoop.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Assert.h"
@@ -18,55 +20,132 @@ namespace engine {
 
 namespace {
 
+using Stopwatch = std::chrono::steady_clock;
+
 struct System {
     PlayerLoop::SystemId id;
     LoopPhase phase;
     int order;
     std::string name;
     std::function<void()> run;
+    size_t section; // where its time is counted
 };
+
+// A live behaviour with the per-frame callbacks its class has, so a pass skips the others without
+// touching the object.
+struct LiveEntry {
+    Behaviour* behaviour;
+    unsigned callbacks;
+};
+
+using SystemList = std::vector<std::shared_ptr<const System>>;
+
+int& LoopIndexOf(Behaviour& behaviour);
+
+constexpr size_t kPhaseCount = static_cast<size_t>(LoopPhase::EndOfFrame) + 1;
+
+// The loop's own sections of the frame timings, before the systems' ones.
+enum Section : size_t {
+    kFixedUpdate,
+    kUpdate,
+    kRoutines,
+    kLateUpdate,
+    kEndOfFrame,
+    kDestroy,
+    kBuiltInSections
+};
+constexpr const char* kSectionNames[kBuiltInSections] = {"FixedUpdate", "Update",  "routines",
+                                                         "LateUpdate",  "end of frame routines", "destroy"};
 
 struct LoopState {
     std::shared_ptr<Clock> clock = std::make_shared<VirtualClock>();
-    double clockStart = 0.0;      // clock reading when it was installed: realtime 0
-    std::vector<Behaviour*> live; // null entries are removed between passes
+    double clockStart = 0.0;   // clock reading when it was installed: realtime 0
+    std::vector<LiveEntry> live; // null entries are removed between passes
     bool liveHasHoles = false;
     int passDepth = 0;
     std::vector<ObjectId> pendingStarts;
-    std::vector<System> systems;
+    std::vector<std::shared_ptr<const System>> systems;
+    // Per phase, the systems in order; replaced (never edited) when systems change, so a pass
+    // keeps running the list it started with while a system adds or removes others.
+    std::array<std::shared_ptr<const SystemList>, kPhaseCount> phases;
     PlayerLoop::SystemId nextSystemId = 0;
+    FrameTimings building;
+    FrameTimings last;
 };
 
 LoopState& State() {
-    static LoopState state;
+    static LoopState state = [] {
+        LoopState made;
+        for (const char* name : kSectionNames) {
+            made.building.sections.push_back({name, false, 0.0});
+        }
+        made.last = made.building;
+        return made;
+    }();
     return state;
 }
 
+size_t SectionFor(const std::string& name, LoopPhase phase) {
+    std::vector<FrameSection>& sections = State().building.sections;
+    for (size_t i = kBuiltInSections; i < sections.size(); ++i) {
+        if (sections[i].name == name) {
+            return i;
+        }
+    }
+    sections.push_back({name, phase == LoopPhase::Render, 0.0});
+    State().last.sections.push_back(sections.back());
+    return sections.size() - 1;
+}
+
+void RebuildPhases() {
+    LoopState& state = State();
+    std::array<SystemList, kPhaseCount> lists;
+    for (const auto& system : state.systems) {
+        lists[static_cast<size_t>(system->phase)].push_back(system);
+    }
+    for (size_t phase = 0; phase < kPhaseCount; ++phase) {
+        state.phases[phase] = std::make_shared<const SystemList>(std::move(lists[phase]));
+    }
+}
+
+// Adds the time since `start` to a section and gives the new start.
+Stopwatch::time_point Count(size_t section, Stopwatch::time_point start) {
+    const Stopwatch::time_point now = Stopwatch::now();
+    State().building.sections[section].seconds += std::chrono::duration<double>(now - start).count();
+    return now;
+}
+
+// Closes the holes left by behaviours that went dormant, keeping the order; each moved entry's
+// behaviour learns its new place, so leaving stays a direct write.
 void CompactLive() {
     LoopState& state = State();
     if (!state.liveHasHoles || state.passDepth > 0) {
         return;
     }
     size_t out = 0;
-    for (Behaviour* behaviour : state.live) {
-        if (behaviour != nullptr) {
-            state.live[out++] = behaviour;
+    for (LiveEntry& entry : state.live) {
+        if (entry.behaviour == nullptr) {
+            continue;
         }
+        if (&entry != &state.live[out]) {
+            state.live[out] = entry;
+            LoopIndexOf(*entry.behaviour) = static_cast<int>(out);
+        }
+        ++out;
     }
     state.live.resize(out);
     state.liveHasHoles = false;
 }
 
 void RunSystems(LoopPhase phase) {
-    // Copy: a system may add or remove systems.
-    std::vector<System> systems;
-    for (const System& system : State().systems) {
-        if (system.phase == phase) {
-            systems.push_back(system);
-        }
+    const std::shared_ptr<const SystemList> systems = State().phases[static_cast<size_t>(phase)];
+    if (!systems) {
+        return;
     }
-    for (const System& system : systems) {
-        system.run();
+    Stopwatch::time_point start = Stopwatch::now();
+    for (const auto& system : *systems) {
+        system->run();
+        start = Count(system->section, start);
     }
 }
 
@@ -74,21 +153,33 @@ void RunSystems(LoopPhase phase) {
 
 // Lives in the class so it can reach Behaviour's private loop index.
 struct LoopAccess {
-    template <class Callback> static void ForEachStarted(const char* name, Callback&& callback) {
+    template <class Callback>
+    static void ForEachStarted(unsigned callbackBit, const char* name, Callback&& callback) {
         LoopState& state = State();
+        CompactLive();
         ++state.passDepth;
         const size_t count = state.live.size();
         for (size_t i = 0; i < count; ++i) {
-            Behaviour* behaviour = state.live[i];
-            if (behaviour != nullptr && IsStarted(*behaviour)) {
-                Lifecycle::Call(*behaviour, name, [&] { callback(*behaviour); });
+            const LiveEntry entry = state.live[i];
+            if ((entry.callbacks & callbackBit) != 0 && entry.behaviour != nullptr &&
+                IsStarted(*entry.behaviour)) {
+                Behaviour& behaviour = *entry.behaviour;
+                Lifecycle::Call(behaviour, name, [&] { callback(behaviour); });
             }
         }
         --state.passDepth;
         CompactLive();
     }
     static bool IsStarted(const Behaviour& behaviour);
+    static unsigned CallbacksOf(const Behaviour& behaviour) { return behaviour.frameCallbacks(); }
+    static int& LoopIndex(Behaviour& behaviour) { return behaviour.loopIndex_; }
 };
+
+namespace {
+int& LoopIndexOf(Behaviour& behaviour) {
+    return LoopAccess::LoopIndex(behaviour);
+}
+} // namespace
 
 bool LoopAccess::IsStarted(const Behaviour& behaviour) {
     return PlayerLoop::IsStartedInternal(behaviour);
@@ -107,26 +198,21 @@ Clock& PlayerLoop::clock() {
 void PlayerLoop::Register(Behaviour& behaviour) {
     LoopState& state = State();
     behaviour.loopIndex_ = static_cast<int>(state.live.size());
-    state.live.push_back(&behaviour);
+    state.live.push_back({&behaviour, LoopAccess::CallbacksOf(behaviour)});
 }
 
 void PlayerLoop::Unregister(Behaviour& behaviour) {
     LoopState& state = State();
-    if (behaviour.loopIndex_ < 0) {
+    const int index = behaviour.loopIndex_;
+    if (index < 0) {
         return;
     }
-    // The list may have been compacted since registration; find the entry from its old index.
-    const size_t hint = std::min(static_cast<size_t>(behaviour.loopIndex_), state.live.size());
-    auto it = std::find(state.live.begin() + static_cast<std::ptrdiff_t>(hint), state.live.end(), &behaviour);
-    if (it == state.live.end()) {
-        it = std::find(state.live.begin(), state.live.end(), &behaviour);
-    }
-    if (it != state.live.end()) {
-        *it = nullptr;
+    behaviour.loopIndex_ = -1;
+    const auto at = static_cast<size_t>(index);
+    if (at < state.live.size() && state.live[at].behaviour == &behaviour) {
+        state.live[at].behaviour = nullptr;
         state.liveHasHoles = true;
     }
-    behaviour.loopIndex_ = -1;
-    CompactLive();
 }
 
 void PlayerLoop::QueueStart(Behaviour& behaviour) {
@@ -163,6 +249,11 @@ void PlayerLoop::RunPendingStarts() {
 
 void PlayerLoop::RunFrame() {
     LoopState& state = State();
+    const Stopwatch::time_point frameStart = Stopwatch::now();
+    for (FrameSection& section : state.building.sections) {
+        section.seconds = 0.0;
+    }
+    state.building.fixedSteps = 0;
     Time::State& time = Time::state();
     const double realtime = state.clock->Now() - state.clockStart;
     const double realDelta = std::max(0.0, realtime - time.realtime);
@@ -182,24 +273,51 @@ void PlayerLoop::RunFrame() {
         time.fixedAccumulator -= step;
         time.fixedTime += step;
         time.inFixedStep = true;
+        ++state.building.fixedSteps;
         RunPendingStarts();
-        LoopAccess::ForEachStarted("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        const Stopwatch::time_point fixedStart = Stopwatch::now();
+        LoopAccess::ForEachStarted(Behaviour::kFixedUpdateCallback, "FixedUpdate",
+                                   [](Behaviour& b) { b.FixedUpdate(); });
+        Count(kFixedUpdate, fixedStart);
         RunSystems(LoopPhase::PhysicsStep);
+        const Stopwatch::time_point routinesStart = Stopwatch::now();
         CoroutineScheduler::ResumeFixedUpdate();
+        Count(kRoutines, routinesStart);
         time.inFixedStep = false;
     }
 
     RunPendingStarts();
-    LoopAccess::ForEachStarted("Update", [](Behaviour& b) { b.Update(); });
+    Stopwatch::time_point start = Stopwatch::now();
+    LoopAccess::ForEachStarted(Behaviour::kUpdateCallback, "Update", [](Behaviour& b) { b.Update(); });
+    start = Count(kUpdate, start);
     CoroutineScheduler::ResumeFrameWaits();
     InvokeScheduler::RunDue();
+    Count(kRoutines, start);
     RunSystems(LoopPhase::AfterUpdate);
-    LoopAccess::ForEachStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    start = Stopwatch::now();
+    LoopAccess::ForEachStarted(Behaviour::kLateUpdateCallback, "LateUpdate",
+                               [](Behaviour& b) { b.LateUpdate(); });
+    Count(kLateUpdate, start);
     RunSystems(LoopPhase::Render);
+    start = Stopwatch::now();
     CoroutineScheduler::ResumeEndOfFrame();
+    Count(kEndOfFrame, start);
     RunSystems(LoopPhase::EndOfFrame);
+    start = Stopwatch::now();
     DestroyQueue::Flush();
     SceneManager::ProcessPendingLoad();
+    Count(kDestroy, start);
+    state.building.seconds = std::chrono::duration<double>(Stopwatch::now() - frameStart).count();
+    // Both lists hold the same sections; only the figures move over.
+    for (size_t i = 0; i < state.building.sections.size(); ++i) {
+        state.last.sections[i].seconds = state.building.sections[i].seconds;
+    }
+    state.last.fixedSteps = state.building.fixedSteps;
+    state.last.seconds = state.building.seconds;
+}
+
+const FrameTimings& PlayerLoop::lastFrameTimings() {
+    return State().last;
 }
 
 void PlayerLoop::AdvanceAndRunFrame(double seconds) {
@@ -220,17 +338,21 @@ PlayerLoop::SystemId PlayerLoop::AddSystem(LoopPhase phase, int order, std::stri
                                            std::function<void()> run) {
     LoopState& state = State();
     const SystemId id = ++state.nextSystemId;
-    System system{id, phase, order, std::move(name), std::move(run)};
+    const size_t section = SectionFor(name, phase);
+    auto system =
+        std::make_shared<const System>(System{id, phase, order, std::move(name), std::move(run), section});
     auto it = std::upper_bound(state.systems.begin(), state.systems.end(), system,
-                               [](const System& a, const System& b) {
-                                   return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+                               [](const auto& a, const auto& b) {
+                                   return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;
                                });
     state.systems.insert(it, std::move(system));
+    RebuildPhases();
     return id;
 }
 
 void PlayerLoop::RemoveSystem(SystemId id) {
-    std::erase_if(State().systems, [id](const System& system) { return system.id == id; });
+    std::erase_if(State().systems, [id](const auto& system) { return system->id == id; });
+    RebuildPhases();
 }
 
 void PlayerLoop::ResetState() {
@@ -239,6 +361,11 @@ void PlayerLoop::ResetState() {
     InvokeScheduler::Clear();
     DestroyQueue::Clear();
     LoopState& state = State();
+    for (const LiveEntry& entry : state.live) {
+        if (entry.behaviour != nullptr) {
+            entry.behaviour->loopIndex_ = -1;
+        }
+    }
     state.live.clear();
     state.liveHasHoles = false;
     state.passDepth = 0;
@@ -251,8 +378,8 @@ void PlayerLoop::ResetState() {
 
 size_t PlayerLoop::liveBehaviourCount() {
     size_t count = 0;
-    for (const Behaviour* behaviour : State().live) {
-        count += behaviour != nullptr ? 1 : 0;
+    for (const LiveEntry& entry : State().live) {
+        count += entry.behaviour != nullptr ? 1 : 0;
     }
     return count;
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/time/FrameTimings.h"
+
 namespace engine {
 
 class Behaviour;
@@ -45,6 +47,9 @@ public:
     static void ResetState();
 
     static size_t liveBehaviourCount();
+
+    // Where the last finished frame spent its time (measured on the steady clock, also headless).
+    static const FrameTimings& lastFrameTimings();
 
 private:
     friend class Lifecycle;

@@ -12,6 +12,7 @@
 #include "engine/time/Application.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Inspector.h"
+#include "engine/ui/StatsOverlay.h"
 #include "engine/ui/OffScreenIndicator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -58,6 +59,7 @@ void UiRenderer::Render() {
                       Screen::dpiScale());
     DrawNodes(painter);
     Inspector::Draw();
+    StatsOverlay::Draw();
 }
 
 } // namespace engine

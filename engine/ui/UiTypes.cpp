@@ -13,6 +13,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Inspector.h"
+#include "engine/ui/StatsOverlay.h"
 #include "engine/ui/OffScreenIndicator.h"
 #include "engine/ui/OffScreenIndicatorTarget.h"
 #include "engine/ui/OnScreenJoystick.h"
@@ -72,6 +73,9 @@ void AddSystems() {
     PlayerLoop::AddSystem(LoopPhase::FrameStart, 10, "ui.input", [] {
         if (Input::GetKeyDown(SDLK_F1)) {
             Inspector::Toggle();
+        }
+        if (Input::GetKeyDown(SDLK_F2)) {
+            StatsOverlay::Toggle();
         }
         EventSystem::ProcessInput();
     });

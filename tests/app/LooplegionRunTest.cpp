@@ -131,6 +131,36 @@ TEST_F(LooplegionRunTest, ADumpStepWritesTheStateOfThatMoment) {
     EXPECT_NE(std::string::npos, failed.output.find("step 0, \"dump\": ")) << failed.output;
 }
 
+TEST_F(LooplegionRunTest, StatsHoldARowPerFrameAndTheStartUpSteps) {
+    const fs::path stats = folder_ / "stats.csv";
+    ASSERT_EQ(0, Run("--headless --frames 5 --stats " + stats.string()).exitCode);
+    std::istringstream rows(Read(stats));
+    std::string header;
+    std::getline(rows, header);
+    const std::string leading = "frame,time,fixed_steps,frame_ms,simulation_ms,render_ms,wait_ms,draw_calls,";
+    EXPECT_EQ(0U, header.rfind(leading, 0)) << header;
+    for (const char* column : {",FixedUpdate_ms", ",Update_ms", ",physics_step_ms", ",animation_ms"}) {
+        EXPECT_NE(std::string::npos, header.find(column)) << column;
+    }
+    const auto columns = std::count(header.begin(), header.end(), ',');
+    int frames = 0;
+    for (std::string row; std::getline(rows, row); ++frames) {
+        EXPECT_EQ(0U, row.rfind(std::to_string(frames + 1) + ",", 0)) << row;
+        EXPECT_EQ(columns, std::count(row.begin(), row.end(), ',')) << row;
+    }
+    EXPECT_EQ(5, frames);
+
+    const std::string startup = Read(folder_ / "stats-startup.csv");
+    for (const char* step : {"step,ms\n", "\nregistration,", "\nscene,", "\nfirst frame,", "\ntotal,"}) {
+        EXPECT_NE(std::string::npos, startup.find(step)) << step << " in\n" << startup;
+    }
+
+    const Outcome refused = Run("--headless --frames 1 --stats " + (folder_ / "missing" / "s.csv").string());
+    EXPECT_EQ(1, refused.exitCode);
+    EXPECT_NE(std::string::npos, refused.output.find("looplegion: cannot write the stats file"))
+        << refused.output;
+}
+
 TEST_F(LooplegionRunTest, BadInputEndsWithOneLineAndAFailingStatus) {
     struct Case {
         std::string arguments;

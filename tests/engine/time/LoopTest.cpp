@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/TypeBuilder.h"
@@ -164,6 +166,85 @@ TEST_F(Loop, SystemsRunInTheirPhaseAndOrder) {
     engine::PlayerLoop::RemoveSystem(early);
     engine::PlayerLoop::RemoveSystem(render);
     EXPECT_EQ(order, (std::vector<std::string>{"after-0", "after-20", "render"}));
+}
+
+} // namespace
+
+namespace {
+
+// The loop calls only the callbacks a class has; these classes get them in the ways game code
+// does: directly, through a base class, and with the behaviour as a second base.
+class LateOnly : public engine::Behaviour {
+public:
+    std::vector<std::string> calls;
+    void LateUpdate() override { calls.push_back("Late"); }
+};
+
+class UpdatesInBase : public engine::Behaviour {
+public:
+    std::vector<std::string> calls;
+    void Update() override { calls.push_back("Update"); }
+    void FixedUpdate() override { calls.push_back("Fixed"); }
+};
+
+class UpdatesThroughBase : public UpdatesInBase {};
+
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void Heard() {}
+};
+
+class SecondBase : public Listener, public engine::Behaviour {
+public:
+    std::vector<std::string> calls;
+    void Update() override { calls.push_back("Update"); }
+};
+
+TEST_F(Loop, EachBehaviourGetsExactlyTheFrameCallbacksItsClassHas) {
+    auto* late = GameObject::Create("L")->AddComponent<LateOnly>();
+    auto* derived = GameObject::Create("D")->AddComponent<UpdatesThroughBase>();
+    auto* second = GameObject::Create("S")->AddComponent<SecondBase>();
+    // One 0.02 s frame: one fixed step.
+    engine::PlayerLoop::AdvanceAndRunFrame(0.02);
+    EXPECT_EQ(late->calls, (std::vector<std::string>{"Late"}));
+    EXPECT_EQ(derived->calls, (std::vector<std::string>{"Fixed", "Update"}));
+    EXPECT_EQ(second->calls, (std::vector<std::string>{"Update"}));
+}
+
+TEST_F(Loop, BehavioursLeavingAndComingBackKeepTheirOrder) {
+    std::vector<Probe*> probes;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        auto* probe = GameObject::Create(name)->AddComponent<Probe>();
+        probe->label = name;
+        probes.push_back(probe);
+    }
+    Frames(1);
+    probes[1]->SetEnabled(false);
+    probes[2]->SetEnabled(false);
+    Frames(1);
+    probes[1]->SetEnabled(true);
+    Probe::journal().clear();
+    Frames(1);
+    EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"a.Update", "d.Update", "b.Update"}));
+}
+
+TEST_F(Loop, TheLastFrameSaysWhereItsTimeWent) {
+    const auto work = engine::PlayerLoop::AddSystem(engine::LoopPhase::AfterUpdate, 0, "test work", [] {});
+    Frames(1);
+    engine::PlayerLoop::RemoveSystem(work);
+    const engine::FrameTimings& timings = engine::PlayerLoop::lastFrameTimings();
+    EXPECT_GE(timings.seconds, 0.0);
+    EXPECT_EQ(timings.fixedSteps, 0) << "1/60 s is short of a 0.02 s step";
+    std::vector<std::string> names;
+    for (const engine::FrameSection& section : timings.sections) {
+        names.push_back(section.name);
+        EXPECT_GE(section.seconds, 0.0) << section.name;
+    }
+    for (const char* expected : {"FixedUpdate", "Update", "LateUpdate", "test work"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    }
+    EXPECT_LE(timings.simulationSeconds(), timings.seconds);
 }
 
 } // namespace

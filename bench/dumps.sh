@@ -1,0 +1,58 @@
+#!/bin/sh
+# Plays the scenario scripts headless with fixed seeds and writes each run's dump into a folder;
+# with a second folder it compares them byte for byte. Engine work must leave every dump the same.
+#   bench/dumps.sh record BINARY OUT_DIR
+#   bench/dumps.sh compare BINARY REFERENCE_DIR
+set -eu
+mode=${1:?record or compare}
+binary=${2:?game binary}
+folder=${3:?dump folder}
+root=$(cd "$(dirname "$0")/.." && pwd)
+scripts=$root/tests/scenario/scripts
+
+# name | soldier level (empty: none stored) | arguments (the seed is 7 unless one is given)
+cases='
+capture9|9|--script CaptureLevel.json
+capture19|19|--script CaptureLevel.json
+march|4|--script SquadMarch.json
+fight|4|--script SquadFight.json
+win||--script PlayAndWin.json
+idle20|19|--seconds 6
+idle|0|--seconds 6
+capture9_seed3|9|--script CaptureLevel.json --seed 3
+'
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+out=$folder
+[ "$mode" = compare ] && out=$work/dumps
+mkdir -p "$out"
+status=0
+echo "$cases" | while IFS='|' read -r name level arguments; do
+    [ -n "$name" ] || continue
+    rm -rf "$work/data" && mkdir -p "$work/data"
+    [ -n "$level" ] && printf '{"PlayerSoldierBuyUpgrade": %s}' "$level" >"$work/data/prefs.json"
+    set -- $arguments
+    expanded=""
+    for word in "$@"; do
+        case $word in *.json) word=$scripts/$word ;; esac
+        expanded="$expanded $word"
+    done
+    case $expanded in *--seed*) ;; *) expanded="--seed 7$expanded" ;; esac
+    # shellcheck disable=SC2086
+    if ! "$binary" --headless --data-dir "$work/data" --content-root "$root" \
+        --dump "$out/$name.json" $expanded >"$work/$name.log" 2>&1; then
+        echo "$name: run failed"; cat "$work/$name.log"; exit 1
+    fi
+done || exit 1
+if [ "$mode" = compare ]; then
+    for reference in "$folder"/*.json; do
+        name=$(basename "$reference")
+        if cmp -s "$reference" "$out/$name"; then
+            echo "same      $name"
+        else
+            echo "DIFFERENT $name"; status=1
+        fi
+    done
+fi
+exit $status
