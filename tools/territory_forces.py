@@ -166,12 +166,13 @@ def player_base_controller(side_path, soldier_ids):
         "SpawnedSoldiers": [ref(s, "Health") for s in soldier_ids]}}
 
 
-def patrol(pid, team, centre):
+def patrol(pid, team, centre, size=PATROL_RECRUITS):
     """A patrol group: its commander wanders around the group's own position, and the group hands
-    his destinations to the recruits."""
+    his destinations to the recruits (in rows of three behind him)."""
     recruits = []
-    for i in range(PATROL_RECRUITS):
+    for i in range(size):
         dx, dz = ((-1.5, -1.2), (1.5, -1.2), (0.0, -2.4))[i % 3]
+        dz -= 2.4 * (i // 3)
         recruits.append({"prefab": f"{CHAR}EnemyPatrolRecruit{team}.json", "id": f"{pid}Recruit{i+1}",
                          "name": f"{pid[0].upper() + pid[1:]}Recruit{i+1}", "position": [dx, 0, dz]})
     commander = {"prefab": f"{CHAR}EnemyPatrolCommander{team}.json", "id": f"{pid}Commander",
@@ -188,13 +189,14 @@ def patrol(pid, team, centre):
 
 def level_forces(patrols, bounds):
     """The walkable ground the navigation mesh is built from (on a layer nothing collides with),
-    the level's LevelNavMesh component and its patrols [(team, centre)]."""
+    the level's LevelNavMesh component and its patrols, each {"team", "centre", "recruits"}."""
     (x0, x1), (z0, z1) = bounds
     ground = {"name": "NavGround", "layer": "RouteIndicator", "position": [(x0 + x1) / 2, -0.5, (z0 + z1) / 2],
               "components": [{"type": "BoxCollider", "fields": {"size": [x1 - x0, 1, z1 - z0]}}]}
     nav = {"type": "LevelNavMesh", "fields": {"BuildSettings": {
         "walkableLayers": ["RouteIndicator"], "obstacleLayers": ["Default"], "agentRadius": 0.4,
         "agentHeight": 1.8, "cellSize": 0.3, "tileSize": 64}}}
-    forces = {"name": "Forces", "children": [patrol(f"patrol{i+1}", team, centre)
-                                             for i, (team, centre) in enumerate(patrols)]}
+    groups = [patrol(f"patrol{i+1}", p["team"], p["centre"], p.get("recruits", PATROL_RECRUITS))
+              for i, p in enumerate(patrols)]
+    forces = {"name": "Forces", "children": groups}
     return [ground, forces], nav
