@@ -5,17 +5,18 @@ table. A level passes when:
   unique and a main base's outposts are zones of its team;
 - it has exactly one last base, a main base of a team that plays from the start;
 - every zone is reachable on foot from the commander's start (a flood over the walkable ground:
-  the level's bounds less the voids and obstacles, grown by the agents' radius; the locked tiles'
-  blockers count as open, since they open when their team is activated);
+  the level's bounds less the voids and obstacles, grown by the agents' radius, and less the
+  tiles of the teams still locked when the player comes for that zone);
 - every zone can be ringed: the loop round it (the zone's radius plus the soldiers' reach) runs
   over reachable ground, and the squad that closes it (a squad of n closes loops of up to about
   6.3·n units) can be paid for at that point of the campaign.
 
 The economy is played through in campaign order: each level starts with the wallet's 50 and the
-squad rebuilt from the soldier upgrade level; zones are taken outposts first, the second and third
-opponents once the squad reaches 11 and 20 (which activates them), the last base last; each
-capture costs half its garrison and pays its medals; what is left buys soldier upgrades, the only
-thing that carries over. Standard library only.
+squad rebuilt from the soldier upgrade level; the player takes the last base's outposts and then the last base;
+each capture costs half its garrison and pays its medals; what is left buys soldier upgrades, the
+only thing that carries over. Every other zone (the second and third opponents' once the squad
+reaches 11 and 20, which activates them) must be affordable from where that plan stands, but the
+plan does not count on its pay. Standard library only.
 """
 import math
 
@@ -52,24 +53,25 @@ def squad_for(radius):
 class Ground:
     """The walkable cells of a level and the ones reachable from the start."""
 
-    def __init__(self, desc):
+    def __init__(self, desc, open_teams):
         x0, x1, z0, z1 = desc["bounds"]
         self.x0, self.z0 = x0, z0
         self.nx, self.nz = int((x1 - x0) / CELL), int((z1 - z0) / CELL)
         boxes = [(v[0] - 12, v[0] + 12, v[1] - 12, v[1] + 12) for v in desc["voids"]]
         boxes += [(o["at"][0] - o["size"][0] / 2, o["at"][0] + o["size"][0] / 2,
                    o["at"][1] - o["size"][1] / 2, o["at"][1] + o["size"][1] / 2) for o in desc.get("obstacles", [])]
-        self.free = bytearray(self.nx * self.nz)
-        for i in range(self.nx):
-            x = x0 + (i + 0.5) * CELL
-            if x < x0 + AGENT or x > x1 - AGENT:
-                continue
-            for j in range(self.nz):
-                z = z0 + (j + 0.5) * CELL
-                if z < z0 + AGENT or z > z1 - AGENT:
-                    continue
-                if not any(a - AGENT < x < b + AGENT and c - AGENT < z < d + AGENT for a, b, c, d in boxes):
-                    self.free[i * self.nz + j] = 1
+        # A locked team's tiles keep their blockers up until the team is activated.
+        boxes += [(x - 11.8, x + 11.8, z - 11.8, z + 11.8) for team, x, z, _, _ in desc["tiles"] if team not in open_teams]
+        self.free = bytearray(b"\x01") * (self.nx * self.nz)
+        edge = [(x0 - 1, x0 + AGENT, z0 - 1, z1 + 1), (x1 - AGENT, x1 + 1, z0 - 1, z1 + 1),
+                (x0 - 1, x1 + 1, z0 - 1, z0 + AGENT), (x0 - 1, x1 + 1, z1 - AGENT, z1 + 1)]
+        for a, b, c, d in boxes + edge:
+            # Cells whose centre lies inside the box grown by the agents' radius.
+            i0, i1 = max(0, math.ceil((a - AGENT - x0) / CELL - 0.5)), min(self.nx - 1, math.floor((b + AGENT - x0) / CELL - 0.5))
+            j0, j1 = max(0, math.ceil((c - AGENT - z0) / CELL - 0.5)), min(self.nz - 1, math.floor((d + AGENT - z0) / CELL - 0.5))
+            for i in range(i0, i1 + 1):
+                row = i * self.nz
+                self.free[row + j0:row + j1 + 1] = bytes(max(0, j1 - j0 + 1))
         self.reached = bytearray(self.nx * self.nz)
         start = self.cell(0, 0)
         if start is None or not self.free[start]:
@@ -148,13 +150,16 @@ def structure(desc):
 
 
 def plan(desc, soldier_level):
-    """Plays the level's economy; returns (problems, money left, squad peak, facts per zone)."""
+    """Plays the level's economy; returns (problems, money left, squad peak)."""
     name = f"Level{desc['number']} ({desc['file']})"
     problems = []
-    ground = Ground(desc)
+    active = set(desc.get("activeTeams", ["Player", "Opponent1", "None"]))
+    phases = {"Opponent1": active, "Opponent2": active | {"Opponent2"}, "Opponent3": active | {"Opponent2", "Opponent3"}}
+    grounds = {}
     facts = zone_facts(desc)
     rank = {"Opponent1": 0, "Opponent2": 1, "Opponent3": 2}
     outposts = {o for os_ in desc["outposts"].values() for o in os_}
+    required = {desc["lastBase"], *desc["outposts"].get(desc["lastBase"], [])}
 
     def order(f):
         zid, kind, team, x, z = f[:5]
@@ -162,6 +167,10 @@ def plan(desc, soldier_level):
     money, squad, peak = START_MONEY, soldier_level, soldier_level
     price = desc["soldierPrice"]
     for zid, kind, team, x, z, radius, reward, garrison in sorted(facts, key=order):
+        open_teams = frozenset(phases.get(team, active) | {team})
+        if open_teams not in grounds:
+            grounds[open_teams] = Ground(desc, open_teams)
+        ground = grounds[open_teams]
         if not ground.reachable(x, z):
             problems.append(f"{name}: zone {zid} at {x}, {z} cannot be reached from the start")
             continue
@@ -173,11 +182,13 @@ def plan(desc, soldier_level):
             problems.append(f"{name}: zone {zid} needs a squad of {need}; with {squad} soldiers and "
                             f"{money} money at {price} a soldier it cannot be paid for")
             continue
+        peak = max(peak, need)
+        if zid not in required:
+            continue  # a side conquest: it must be affordable, but the plan does not count on its pay
         money -= buy * price
         squad = need - garrison // 2
-        peak = max(peak, need)
         money += reward
-    return problems, money, peak, ground
+    return problems, money, peak
 
 
 def walk(levels):
@@ -187,7 +198,7 @@ def walk(levels):
     out = []
     for desc in levels:
         problems = structure(desc)
-        plan_problems, left, peak, _ = plan(desc, soldier_level) if not problems else ([], 0, 0, None)
+        plan_problems, left, peak = plan(desc, soldier_level) if not problems else ([], 0, 0)
         out.append((desc, problems + plan_problems, soldier_level, left, peak))
         while soldier_level < MAX_SOLDIER_LEVEL and left >= prices[soldier_level - 1]:
             left -= prices[soldier_level - 1]
