@@ -177,7 +177,7 @@ TEST_F(GameSceneTest, EveryLevelHasOneLastBaseOfAnActiveTeamAndEveryTileOneTeam)
     Load();
     engine::GameObject* levels = engine::GameObject::Find("Levels");
     ASSERT_NE(levels, nullptr);
-    ASSERT_EQ(levels->transform()->childCount(), 3);
+    ASSERT_GE(levels->transform()->childCount(), 12) << "the campaign";
     for (int i = 0; i < levels->transform()->childCount(); ++i) {
         engine::GameObject* level = levels->transform()->GetChild(i)->gameObject();
         SCOPED_TRACE(level->name());
