@@ -410,7 +410,7 @@ def build(desc):
                             ("South", [cx, 2, z0 - 0.5], [w + 2, 4, 1]), ("North", [cx, 2, z1 + 0.5], [w + 2, 4, 1])):
         walls.append({"name": name, "position": pos, "components": [{"type": "BoxCollider", "fields": {"size": size}}]})
 
-    level_objects, navigation = forces.level_forces(desc["patrols"], ((x0, x1), (z0, z1)))
+    level_objects, navigation = forces.level_forces(desc["patrols"], ((x0, x1), (z0, z1)), desc["smart"])
     plane = desc.get("groundPlane", {"position": [cx, -0.05, cz], "scale": [max(w, d) + 160, 1, max(w, d) + 160]})
     children = [
         {"name": "Ground", "layer": "Ground", "position": plane["position"], "scale": plane["scale"],

@@ -7,7 +7,7 @@ first: `S` the start tile (the commander's, always at the world origin), `P` oth
 `zones` place outposts and main bases on tiles by grid offset from `S` ([east, north]); the seed
 picks each tile's hidden trees and nudges zones off the tile centre unless an `offset` is given.
 Hand-tuned values follow: `obstacles` (solid boxes that shape the loops), `patrols` (with their
-size), the soldier price, medal rewards per zone and the theme. The first level is written out
+size), `smart` groups that roam, the soldier price, medal rewards per zone and the theme. The first level is written out
 tile by tile instead (`tiles`), because scenario tests walk its layout by fixed routes.
 Standard library only.
 """
@@ -65,6 +65,7 @@ def expand(desc):
         desc.setdefault("voids", [])
         desc["patrols"] = [{"team": p["team"], "centre": p["centre"], "recruits": p.get("recruits", 3)}
                            for p in desc.get("patrols", [])]
+        desc["smart"] = []
         return desc
     rng = random.Random(desc.get("seed", desc["number"]))
     grid, cells = _grid(desc)
@@ -89,11 +90,13 @@ def expand(desc):
     zs = [t[2] for t in tiles]
     desc.setdefault("bounds", [min(xs) - 12, max(xs) + 12, min(zs) - 12, max(zs) + 12])
     desc["patrols"] = [_force(desc, p, grid) for p in desc.get("patrols", [])]
+    desc["smart"] = [dict(_force(desc, g, grid), roam=g.get("roam", 10)) for g in desc.get("smart", [])]
     return desc
 
 
 def _force(desc, p, grid):
-    """A patrol {"tile": [col, row], "recruits", "team", "offset"}: centred on its tile unless offset."""
+    """A patrol or smart group {"tile": [col, row], "recruits", "team", "offset"}: centred on its
+    tile unless offset."""
     cell = tuple(p["tile"])
     if cell not in grid:
         raise SystemExit(f"{desc['file']}: a group stands on {list(cell)}, which has no tile")

@@ -211,9 +211,9 @@ def validate(levels):
 
 
 def report(levels):
-    lines = ["| level | tiles | size | outposts | main bases | patrols (soldiers) | opponents | soldier price | "
+    lines = ["| level | tiles | size | outposts | main bases | patrols (soldiers) | smart groups | opponents | soldier price | "
              "zone rewards | squad at start | squad peak | money left | theme |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for desc, problems, level, left, peak in walk(levels):
         facts = zone_facts(desc)
         x0, x1, z0, z1 = desc["bounds"]
@@ -221,7 +221,7 @@ def report(levels):
         patrols = desc["patrols"]
         lines.append(f"| {desc['number']} | {len(desc['tiles'])} | {x1 - x0}×{z1 - z0} | "
                      f"{sum(f[1] == 'Outpost' for f in facts)} | {sum(f[1] == 'MainBase' for f in facts)} | "
-                     f"{len(patrols)} ({sum(p['recruits'] + 1 for p in patrols)}) | {len(teams)} | "
+                     f"{len(patrols)} ({sum(p['recruits'] + 1 for p in patrols)}) | {len(desc['smart'])} | {len(teams)} | "
                      f"{desc['soldierPrice']} | {sum(f[6] for f in facts)} | {level} | {peak} | {left} | "
                      f"{desc['theme']['name']} |")
     return lines
