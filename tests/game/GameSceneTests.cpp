@@ -26,6 +26,7 @@
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
+#include "Assets/Game/Scripts/ThemeManager.h"
 
 #include "tests/game/ShippedContentFixture.h"
 #include "tests/support/LogCapture.h"
@@ -207,6 +208,22 @@ TEST_F(GameSceneTest, EveryLevelHasOneLastBaseOfAnActiveTeamAndEveryTileOneTeam)
             }
         }
         EXPECT_EQ(lastBases, 1);
+    }
+}
+
+// The theme follows the level counter, so a theme per level gives each level its own light.
+TEST_F(GameSceneTest, EveryLevelHasAThemeOfItsOwn) {
+    Load();
+    const int levels = engine::GameObject::Find("Levels")->transform()->childCount();
+    ASSERT_NE(ThemeManager::Instance.get(), nullptr);
+    const auto& themes = ThemeManager::Instance->_themeColor;
+    ASSERT_EQ(static_cast<int>(themes.size()), levels);
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(themes[i].lightColor.lightColor == themes[j].lightColor.lightColor &&
+                         themes[i].lightColor.fogColor == themes[j].lightColor.fogColor)
+                << "levels " << j + 1 << " and " << i + 1 << " look alike";
+        }
     }
 }
 
