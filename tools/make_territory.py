@@ -1,23 +1,50 @@
 #!/usr/bin/env python3
 """Writes Loop Legion's territory content: the team materials, the map-tile and zone templates,
-the medals and money objects, and the three levels built from them.
+the medals and money objects, the campaign's levels and the game scene's list of them.
 
 Assets/Game/Materials/{Floor,Inside,Trees}<Team>.json and the medal materials,
 Assets/Game/Prefabs/Territory/{MapTile,Outpost,MainBase}.json, Assets/Game/Prefabs/Economy/*,
-Assets/Game/Prefabs/UI/MoneyImage.json and Assets/Game/Prefabs/Levels/Level{1,2,3}.json. Each
-level keeps the number marker it already has. The defenders, patrols, base controllers and each
-level's navigation mesh come from tools/territory_forces.py. The output is the same on every
-run; standard library only. Usage: python3 tools/make_territory.py
+Assets/Game/Prefabs/UI/MoneyImage.json, Assets/Game/Prefabs/Levels/Level<n>.json from the level
+descriptions in tools/levels/ (tools/territory_levels.py reads them), and the `Levels` children and
+the ThemeManager's themes of Assets/Game/Scenes/GameScene.json (tools/territory_scene.py; the rest
+of the scene is left byte for byte). The defenders, patrols, base controllers and each level's
+navigation mesh come from tools/territory_forces.py. Every level is validated first
+(tools/territory_validate.py) and nothing is written when one fails. The output is the same on
+every run; standard library only.
+
+Usage: python3 tools/make_territory.py [--check] [--levels DIR]
+  --check        validate and print the level table, write nothing
+  --levels DIR   read the descriptions from DIR instead of tools/levels
 """
+import argparse
 import json
 import math
 import os
+import sys
 
 import territory_areas
 import territory_forces as forces
+import territory_levels
+import territory_scene
+import territory_validate
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 M = 'Assets/Game/Materials/'
+
+parser = argparse.ArgumentParser(description="Writes the territory content and the campaign's levels.")
+parser.add_argument("--check", action="store_true", help="validate the levels and write nothing")
+parser.add_argument("--levels", default=os.path.join(ROOT, "tools", "levels"), help="folder of level descriptions")
+ARGS = parser.parse_args()
+
+# Every level is checked before anything is written.
+LEVELS = territory_levels.load(ARGS.levels)
+for line in territory_validate.report(LEVELS):
+    print(line)
+PROBLEMS = territory_validate.validate(LEVELS)
+if PROBLEMS:
+    for problem in PROBLEMS:
+        print("error: " + problem, file=sys.stderr)
+    sys.exit(1)
 
 
 def mat(name):
@@ -32,6 +59,8 @@ def ref(i, comp=None):
 
 
 def write(path, data):
+    if ARGS.check:
+        return
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, 'w') as f:
@@ -246,12 +275,6 @@ write('Assets/Game/Prefabs/UI/MoneyImage.json', {
                                              "anchoredPosition": [0, 0], "sizeDelta": [96, 96]}},
         {"type": "Image", "fields": {"color": "#FFC93C", "sprite": "Coin", "raycastTarget": False}}]})
 
-def old_marker(n):
-    old = json.load(open(os.path.join(ROOT, f'Assets/Game/Prefabs/Levels/Level{n}.json')))
-    marker = next(c for c in old["children"] if c["name"] == "Marker")
-    marker["position"] = [-9.5, 0, 2]
-    return marker
-
 TILE = 24
 # The build areas on the start tile, in front of the commander's start as the camera sees it.
 RECRUIT_AT, CONVERTER_AT, UPGRADE_AT = [-6, 0, -6], [6, 0, -6], [0, 0, -10]
@@ -265,29 +288,63 @@ def team_info(team):
             "TreeBranchesColorMaterial": mat("Trees" + team), "BaseItemMaterial": mat("Team" + team),
             "CharacterMaterial": mat("Team" + team)}
 
-# (team, column x, row z, zones [(kind, id, local pos)], hidden trees)
-LAYOUT1 = [
-    ("Player", 0, 0, [], ["Tree5", "Tree6"]),
-    ("Player", 0, -24, [], ["Tree7"]),
-    ("Opponent1", 0, 24, [("Outpost", "outpost1", [0, 0, 0])], ["Tree2"]),
-    ("Opponent1", 0, 48, [("Outpost", "outpost2", [3, 0, 1])], ["Tree4", "Tree8"]),
-    ("Opponent1", 0, 72, [("MainBase", "opponent1Base", [0, 0, 0])], ["Tree6"]),
-    ("Opponent2", -24, 0, [], ["Tree1"]),
-    ("Opponent2", -24, 24, [("Outpost", "opponent2Outpost", [-1, 0, 0])], ["Tree3"]),
-    ("Opponent2", -24, 48, [], []),
-    ("Opponent2", -24, 72, [("MainBase", "opponent2Base", [0, 0, 0])], ["Tree7"]),
-    ("Opponent3", 24, 0, [], ["Tree3"]),
-    ("Opponent3", 24, 24, [("Outpost", "opponent3Outpost", [1, 0, 0])], ["Tree1"]),
-    ("Opponent3", 24, 48, [], ["Tree5"]),
-    ("Opponent3", 24, 72, [("MainBase", "opponent3Base", [0, 0, 0])], ["Tree2"]),
-]
-OUTPOSTS1 = {"opponent1Base": ["outpost1", "outpost2"], "opponent2Base": ["opponent2Outpost"],
-               "opponent3Base": ["opponent3Outpost"]}
-def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, patrols, soldier_price):
-    world = {}
-    for team, x, z, zones, _ in layout:
-        for kind, zid, p in zones:
-            world[zid] = [x + p[0], 0.06, z + p[2]]
+
+# Flag colours of the level-number marker by the start tile: banner material, plate, shade.
+MARKERS = [("FlagRed", "#EF476F", "#9E1F3F"), ("FlagBlue", "#3A86FF", "#1F4FA8"), ("FlagOrange", "#FF7A2F", "#B84A12")]
+
+
+def marker(n):
+    flag, plate, shade = MARKERS[(n - 1) % len(MARKERS)]
+    def cyl(name, pos, scale, material):
+        return {"name": name, "position": pos, "scale": scale, "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "materials": [mat(material)], "castShadows": True}}]}
+    def stretch():
+        return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                                    "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
+    return {"name": "Marker", "position": [-9.5, 0, 2], "children": [
+        cyl("Base", [0, 0.2, 0], [1.6, 0.4, 1.6], "Rock"),
+        cyl("Pole", [0, 3, 0], [0.22, 5.6, 0.22], "PoleWhite"),
+        {"name": "Banner", "position": [1.05, 4.9, 0], "scale": [1.9, 1.2, 0.1], "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Box", "materials": [mat(flag)], "castShadows": True}}]},
+        cyl("PostBase", [-2.2, 0.15, 0], [0.9, 0.3, 0.9], "Rock"),
+        cyl("Post", [-2.2, 1.1, 0], [0.3, 2.2, 0.3], "PoleWhite"),
+        {"name": "Number", "position": [-2.2, 3.3, 0], "scale": [0.008, 0.008, 0.008], "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                                                 "anchoredPosition": [0, 0], "sizeDelta": [300, 300]}},
+            {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}], "children": [
+            {"name": "Plate", "components": [stretch(), {"type": "Image", "fields": {
+                "color": plate, "sprite": "Circle", "gradient": 0.6, "outlineColor": "#FFFFFF", "outlineWidth": 16,
+                "shadowColor": shade, "shadowOffset": [0, -14], "raycastTarget": False}}]},
+            {"name": "Digit", "components": [stretch(), {"type": "Text", "fields": {
+                "text": str(n), "fontSize": 200 if n < 10 else 150, "color": "#FFFFFF", "alignment": "MiddleCenter",
+                "outlineColor": shade, "outlineWidth": 12}}]}]}]}
+
+
+def num(v):
+    return int(v) if float(v).is_integer() else v
+
+
+def solid(name, pos, size, material, mesh="Box", height=None):
+    """A solid box on the Default layer: the navigation mesh is cut round it and nobody walks through."""
+    h = height if height is not None else size[1]
+    return {"name": name, "position": [pos[0], h / 2, pos[1]], "components": [
+        {"type": "BoxCollider", "fields": {"size": [size[0], h, size[2]]}}], "children": [
+        {"name": "Model", "scale": [size[0], h, size[2]], "components": [mr(mesh, [mat(material)])]}]}
+
+
+def void(name, pos, material):
+    """A grid cell with no tile: a low slab with a wall-high collider, so the shape holds."""
+    return {"name": name, "position": [pos[0], 0.1, pos[1]], "components": [
+        {"type": "BoxCollider", "fields": {"size": [TILE, 4, TILE], "center": [0, 1.9, 0]}}], "children": [
+        {"name": "Model", "scale": [TILE, 0.2, TILE], "components": [mr("Box", [mat(material)], False)]}]}
+
+
+def build(desc):
+    n = desc["number"]
+    layout, outposts_of, last_base = desc["tiles"], desc["outposts"], desc["lastBase"]
+    with_tutorial, medals = desc.get("tutorial", False), desc.get("medals", {})
+    theme = desc["theme"]
+    world = {zid: [x, 0.06, z] for zid, (kind, team, x, z) in territory_levels.zone_world(desc).items()}
 
     tiles = []
     team_tiles = {t: [] for t in ("Player", "Opponent1", "Opponent2", "Opponent3", "None")}
@@ -342,25 +399,37 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, patr
             tile["children"] = children
         tiles.append(tile)
 
-    teams = [{"IsActive": t in ("Player", "Opponent1", "None"), "TeamInfo": team_info(t), "MapTiles": team_tiles[t]}
+    active = set(desc.get("activeTeams", ["Player", "Opponent1", "None"]))
+    teams = [{"IsActive": t in active, "TeamInfo": team_info(t), "MapTiles": team_tiles[t]}
              for t in ("Player", "Opponent1", "Opponent2", "Opponent3", "None")]
 
-    half_w, z_min, z_max = 36, -72, 84
+    x0, x1, z0, z1 = desc["bounds"]
+    cx, cz, w, d = num((x0 + x1) / 2), num((z0 + z1) / 2), x1 - x0, z1 - z0
     walls = []
-    for name, pos, size in (("West", [-half_w - 0.5, 2, 6], [1, 4, 156]), ("East", [half_w + 0.5, 2, 6], [1, 4, 156]),
-                            ("South", [0, 2, z_min - 0.5], [74, 4, 1]), ("North", [0, 2, z_max + 0.5], [74, 4, 1])):
+    for name, pos, size in (("West", [x0 - 0.5, 2, cz], [1, 4, d]), ("East", [x1 + 0.5, 2, cz], [1, 4, d]),
+                            ("South", [cx, 2, z0 - 0.5], [w + 2, 4, 1]), ("North", [cx, 2, z1 + 0.5], [w + 2, 4, 1])):
         walls.append({"name": name, "position": pos, "components": [{"type": "BoxCollider", "fields": {"size": size}}]})
 
-    level_objects, navigation = forces.level_forces(patrols, ((-half_w, half_w), (z_min, z_max)))
+    level_objects, navigation = forces.level_forces(desc["patrols"], ((x0, x1), (z0, z1)), desc["smart"])
+    plane = desc.get("groundPlane", {"position": [cx, -0.05, cz], "scale": [max(w, d) + 160, 1, max(w, d) + 160]})
     children = [
-        {"name": "Ground", "layer": "Ground", "position": [0, -0.05, 36], "scale": [200, 1, 200],
-         "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "materials": [mat(ground)], "castShadows": False}}]},
+        {"name": "Ground", "layer": "Ground", "position": plane["position"], "scale": plane["scale"],
+         "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "materials": [mat(theme["ground"])], "castShadows": False}}]},
         {"name": "Bounds", "children": walls},
-        old_marker(n),
-        {"name": "Map", "children": tiles},
+        marker(n),
+        {"name": "Map", "children": tiles}]
+    if desc["voids"]:
+        # Cells of the grid with no tile: sunken ground the squad cannot cross.
+        children.append({"name": "Voids", "children": [void(f"Void{i+1}", v, theme["void"])
+                                                        for i, v in enumerate(desc["voids"])]})
+    if desc.get("obstacles"):
+        children.append({"name": "Obstacles", "children": [
+            solid(f"{o.get('name', 'Rocks')}{i+1}", o["at"], [o["size"][0], o.get("height", 2.4), o["size"][1]],
+                  theme["rock"], o.get("mesh", "Box")) for i, o in enumerate(desc["obstacles"])]})
+    children += [
         {"prefab": "Assets/Game/Prefabs/Areas/RecruitArea.json", "id": "recruitArea", "name": "RecruitArea",
          "position": RECRUIT_AT, "overrides": [{"path": "", "component": "RecruitAreaReferences",
-                                                "fields": {"StartPrice": soldier_price}}]},
+                                                "fields": {"StartPrice": desc["soldierPrice"]}}]},
         {"prefab": "Assets/Game/Prefabs/Areas/ConverterArea.json", "id": "converterArea", "name": "ConverterArea",
          "position": CONVERTER_AT},
         {"prefab": "Assets/Game/Prefabs/Areas/UpgradeArea.json", "id": "upgradeArea", "name": "UpgradeArea",
@@ -390,46 +459,17 @@ def build(n, layout, outposts_of, last_base, ground, with_tutorial, medals, patr
              "children": children}
     write(f'Assets/Game/Prefabs/Levels/Level{n}.json', level)
 
-LAYOUT2 = [
-    ("Player", 0, 0, [], ["Tree6"]),
-    ("Player", 0, -24, [], ["Tree2"]),
-    ("Opponent1", 0, 24, [("Outpost", "outpost1", [0, 0, 0])], ["Tree5"]),
-    ("Opponent1", 24, 24, [("Outpost", "outpost2", [0, 0, 1])], ["Tree3"]),
-    ("Opponent1", 24, 48, [("MainBase", "opponent1Base", [0, 0, 0])], ["Tree7"]),
-    ("Opponent1", 24, 0, [], ["Tree1", "Tree4"]),
-    ("Opponent2", -24, 0, [], ["Tree8"]),
-    ("Opponent2", -24, 24, [("Outpost", "opponent2Outpost", [0, 0, 0])], ["Tree2"]),
-    ("Opponent2", -24, 48, [("MainBase", "opponent2Base", [0, 0, 0])], ["Tree6"]),
-    ("Opponent2", -24, 72, [], ["Tree3"]),
-    ("Opponent3", 0, 48, [("Outpost", "opponent3Outpost", [0, 0, 0])], ["Tree4"]),
-    ("Opponent3", 0, 72, [("MainBase", "opponent3Base", [0, 0, 0])], ["Tree1"]),
-    ("Opponent3", 24, 72, [], ["Tree5"]),
-]
-OUTPOSTS2 = {"opponent1Base": ["outpost1", "outpost2"], "opponent2Base": ["opponent2Outpost"],
-             "opponent3Base": ["opponent3Outpost"]}
-LAYOUT3 = [
-    ("Player", 0, 0, [], ["Tree3"]),
-    ("Player", 0, -24, [], ["Tree8"]),
-    ("Opponent1", -24, 0, [("Outpost", "outpost1", [0, 0, 0])], ["Tree4"]),
-    ("Opponent1", -24, 24, [("Outpost", "outpost2", [0, 0, 0])], ["Tree6"]),
-    ("Opponent1", 0, 24, [("Outpost", "outpost3", [0, 0, 0])], ["Tree1"]),
-    ("Opponent1", -24, 48, [("MainBase", "opponent1Base", [0, 0, 0])], ["Tree2"]),
-    ("Opponent2", 24, 0, [], ["Tree7"]),
-    ("Opponent2", 24, 24, [("Outpost", "opponent2Outpost", [0, 0, 0])], ["Tree5"]),
-    ("Opponent2", 24, 48, [("MainBase", "opponent2Base", [0, 0, 0])], ["Tree3"]),
-    ("Opponent3", 0, 48, [("Outpost", "opponent3Outpost", [0, 0, 0])], ["Tree8"]),
-    ("Opponent3", 0, 72, [], ["Tree4"]),
-    ("Opponent3", -24, 72, [], ["Tree6"]),
-    ("Opponent3", 24, 72, [("MainBase", "opponent3Base", [0, 0, 0])], ["Tree2"]),
-]
-OUTPOSTS3 = {"opponent1Base": ["outpost1", "outpost2", "outpost3"], "opponent2Base": ["opponent2Outpost"],
-             "opponent3Base": ["opponent3Outpost"]}
-bronze = {"MedalType": "Bronze", "RewardMedalCount": 8}
-# Patrols (team, centre): clear of the first level's capture route, and in locked land at a tile's
-# middle, off the navigation mesh until the blocker opens.
-PATROLS1 = [("Opponent1", [9, 0, 48]), ("Opponent2", [-24, 0, 48]), ("Opponent3", [24, 0, 48])]
-PATROLS2 = [("Opponent1", [24, 0, 2]), ("Opponent2", [-24, 0, 72]), ("Opponent3", [24, 0, 72])]
-PATROLS3 = [("Opponent1", [-22, 0, 36]), ("Opponent2", [24, 0, 0]), ("Opponent3", [-24, 0, 72])]
-build(1, LAYOUT1, OUTPOSTS1, "opponent1Base", "GroundGrass", True, {}, PATROLS1, 5)
-build(2, LAYOUT2, OUTPOSTS2, "opponent1Base", "GroundSand", False, {"outpost1": bronze, "outpost2": bronze}, PATROLS2, 8)
-build(3, LAYOUT3, OUTPOSTS3, "opponent1Base", "GroundFrost", False, {}, PATROLS3, 10)
+
+def theme_materials(desc):
+    theme = desc["theme"]
+    for key in ("ground", "void", "rock"):
+        color = theme.get(key + "Color")
+        if color:
+            material(theme[key], color)
+
+
+if not ARGS.check:
+    for desc in LEVELS:
+        theme_materials(desc)
+        build(desc)
+    territory_scene.update(os.path.join(ROOT, 'Assets/Game/Scenes/GameScene.json'), LEVELS)

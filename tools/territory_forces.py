@@ -24,6 +24,10 @@ PATROL_COMMANDER_HEALTH = 100
 PATROL_RANGE = 7
 PATROL_RECRUITS = 3
 ENEMY_GUN_POWER = 3
+# A smart group's commander picks a new destination every 4 s; his patrol controller, which fights
+# and dies for him, is kept from walking by a wait no level lasts.
+SMART_MOVE_SECONDS = 4
+SMART_HOLD_SECONDS = 1000000
 
 
 def mat(name):
@@ -166,12 +170,13 @@ def player_base_controller(side_path, soldier_ids):
         "SpawnedSoldiers": [ref(s, "Health") for s in soldier_ids]}}
 
 
-def patrol(pid, team, centre):
+def patrol(pid, team, centre, size=PATROL_RECRUITS):
     """A patrol group: its commander wanders around the group's own position, and the group hands
-    his destinations to the recruits."""
+    his destinations to the recruits (in rows of three behind him)."""
     recruits = []
-    for i in range(PATROL_RECRUITS):
+    for i in range(size):
         dx, dz = ((-1.5, -1.2), (1.5, -1.2), (0.0, -2.4))[i % 3]
+        dz -= 2.4 * (i // 3)
         recruits.append({"prefab": f"{CHAR}EnemyPatrolRecruit{team}.json", "id": f"{pid}Recruit{i+1}",
                          "name": f"{pid[0].upper() + pid[1:]}Recruit{i+1}", "position": [dx, 0, dz]})
     commander = {"prefab": f"{CHAR}EnemyPatrolCommander{team}.json", "id": f"{pid}Commander",
@@ -186,15 +191,48 @@ def patrol(pid, team, centre):
         "children": [commander] + recruits}
 
 
-def level_forces(patrols, bounds):
+def smart_group(gid, team, centre, size, roam):
+    """A smart group: it roams `roam` units round its position, the commander's smart movement
+    choosing the destinations and the group handing them to the recruits' smart movement. The
+    soldiers are the patrol's, whose controllers fight and die but never walk on their own."""
+    def animator(sid):
+        return ref(f"{sid}/Visual/Model", "PlayerAnimatorController")
+    recruits = []
+    for i in range(size):
+        rid = f"{gid}Recruit{i+1}"
+        dx, dz = ((-1.5, -1.2), (1.5, -1.2), (0.0, -2.4))[i % 3]
+        recruits.append({"prefab": f"{CHAR}EnemyPatrolRecruit{team}.json", "id": rid,
+                         "name": f"{gid[0].upper() + gid[1:]}Recruit{i+1}", "position": [dx, 0, dz - 2.4 * (i // 3)],
+                         "components": [{"type": "EnemySmartRecruitedMovement", "fields": {
+                             "playerAnimatorController": animator(rid)}}]})
+    cid = f"{gid}Commander"
+    commander = {"prefab": f"{CHAR}EnemyPatrolCommander{team}.json", "id": cid,
+                 "name": gid[0].upper() + gid[1:] + "Commander", "position": [0, 0, 0],
+                 "overrides": [{"path": "", "component": "EnemyPatrolCommanderController", "fields": {
+                     "_enemyPackPatrolTransform": ref(gid), "moveTimeOffset": SMART_HOLD_SECONDS}}],
+                 "components": [{"type": "EnemySmartCommanderMovement", "fields": {
+                     "playerAnimatorController": animator(cid), "_minMovementRadius": 2, "_maxMovementRadius": roam,
+                     "moveTimeOffset": SMART_MOVE_SECONDS, "_enemyPackPatrolTransform": ref(gid),
+                     "CommanderMovingEvent": [{"target": ref(gid), "component": "GroupControllerEnemy",
+                                               "method": "MoveAllRecruitedMembers"}]}}]}
+    return {"id": gid, "name": gid[0].upper() + gid[1:], "position": centre, "components": [
+        {"type": "GroupControllerEnemy", "fields": {
+            "EnemyType": "Smart", "groupMembers": [ref(r["id"], "GroupMember") for r in recruits]}}],
+        "children": [commander] + recruits}
+
+
+def level_forces(patrols, bounds, smart=()):
     """The walkable ground the navigation mesh is built from (on a layer nothing collides with),
-    the level's LevelNavMesh component and its patrols [(team, centre)]."""
+    the level's LevelNavMesh component, its patrols ({"team", "centre", "recruits"}) and its smart
+    groups (the same and "roam")."""
     (x0, x1), (z0, z1) = bounds
     ground = {"name": "NavGround", "layer": "RouteIndicator", "position": [(x0 + x1) / 2, -0.5, (z0 + z1) / 2],
               "components": [{"type": "BoxCollider", "fields": {"size": [x1 - x0, 1, z1 - z0]}}]}
     nav = {"type": "LevelNavMesh", "fields": {"BuildSettings": {
         "walkableLayers": ["RouteIndicator"], "obstacleLayers": ["Default"], "agentRadius": 0.4,
         "agentHeight": 1.8, "cellSize": 0.3, "tileSize": 64}}}
-    forces = {"name": "Forces", "children": [patrol(f"patrol{i+1}", team, centre)
-                                             for i, (team, centre) in enumerate(patrols)]}
+    groups = [patrol(f"patrol{i+1}", p["team"], p["centre"], p.get("recruits", PATROL_RECRUITS))
+              for i, p in enumerate(patrols)]
+    groups += [smart_group(f"smart{i+1}", g["team"], g["centre"], g["recruits"], g["roam"]) for i, g in enumerate(smart)]
+    forces = {"name": "Forces", "children": groups}
     return [ground, forces], nav

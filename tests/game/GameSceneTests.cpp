@@ -1,4 +1,6 @@
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,8 +8,11 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +31,7 @@
 #include "Assets/Game/Scripts/Managers/TeamsManager.h"
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
+#include "Assets/Game/Scripts/ThemeManager.h"
 
 #include "tests/game/ShippedContentFixture.h"
 #include "tests/support/LogCapture.h"
@@ -177,7 +183,7 @@ TEST_F(GameSceneTest, EveryLevelHasOneLastBaseOfAnActiveTeamAndEveryTileOneTeam)
     Load();
     engine::GameObject* levels = engine::GameObject::Find("Levels");
     ASSERT_NE(levels, nullptr);
-    ASSERT_EQ(levels->transform()->childCount(), 3);
+    ASSERT_GE(levels->transform()->childCount(), 12) << "the campaign";
     for (int i = 0; i < levels->transform()->childCount(); ++i) {
         engine::GameObject* level = levels->transform()->GetChild(i)->gameObject();
         SCOPED_TRACE(level->name());
@@ -207,6 +213,61 @@ TEST_F(GameSceneTest, EveryLevelHasOneLastBaseOfAnActiveTeamAndEveryTileOneTeam)
             }
         }
         EXPECT_EQ(lastBases, 1);
+    }
+}
+
+// The tool's validation floods its own grid; this asks each level's real navigation mesh, with
+// every opponent activated (their tiles' blockers open), for a whole path from the commander to
+// every zone and round its ring.
+TEST_F(GameSceneTest, EveryZoneAndItsRingCanBeReachedOnTheNavigationMesh) {
+    Load();
+    const int levels = engine::GameObject::Find("Levels")->transform()->childCount();
+    for (int n = 1; n <= levels; ++n) {
+        SaveLoad::Save(SaveKeys::_level.Key, n);
+        Load();
+        ASSERT_EQ(ActiveLevel(), n - 1);
+        engine::GameObject* level =
+            engine::GameObject::Find("Levels")->transform()->GetChild(n - 1)->gameObject();
+        SCOPED_TRACE(level->name());
+        TeamsManager::Instance->ActivateTeam("Opponent2");
+        TeamsManager::Instance->ActivateTeam("Opponent3");
+        Seconds(5.0);
+        const engine::Vector3 start = engine::GameObject::FindWithTag("Player")->transform()->position();
+        for (const CapturableZone* zone : level->GetComponentsInChildren<CapturableZone>(true)) {
+            const engine::Vector3 centre = zone->transform()->position();
+            const float ring = zone->GetComponent<engine::SphereCollider>()->radius + 1.5f;
+            std::vector<engine::Vector3> points{centre};
+            for (int k = 0; k < 12; ++k) {
+                const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / 12.0f;
+                points.push_back(centre + engine::Vector3(ring * std::cos(a), 0.0f, ring * std::sin(a)));
+            }
+            for (const engine::Vector3& point : points) {
+                // A target off the mesh is moved to the nearest polygon, so the path must also
+                // end where it was asked to.
+                engine::NavMeshPath path;
+                const bool found = engine::NavMesh::CalculatePath(start, point, -1, path);
+                const bool arrives =
+                    found && path.status == engine::NavMeshPathStatus::PathComplete &&
+                    std::hypot(path.corners.back().x - point.x, path.corners.back().z - point.z) < 0.75f;
+                EXPECT_TRUE(arrives) << zone->gameObject()->name() << " at " << point.x << ", " << point.z;
+            }
+        }
+    }
+}
+
+// The theme follows the level counter, so a theme per level gives each level its own light.
+TEST_F(GameSceneTest, EveryLevelHasAThemeOfItsOwn) {
+    Load();
+    const int levels = engine::GameObject::Find("Levels")->transform()->childCount();
+    ASSERT_NE(ThemeManager::Instance.get(), nullptr);
+    const auto& themes = ThemeManager::Instance->_themeColor;
+    ASSERT_EQ(static_cast<int>(themes.size()), levels);
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(themes[i].lightColor.lightColor == themes[j].lightColor.lightColor &&
+                         themes[i].lightColor.fogColor == themes[j].lightColor.fogColor)
+                << "levels " << j + 1 << " and " << i + 1 << " look alike";
+        }
     }
 }
 
