@@ -25,6 +25,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dump;
     bool autoplay = false;
+    std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> screenshot;
     int width = 540;
     int height = 960;

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/InputRecorder.h"
 #include "app/ScenarioRunner.h"
 
 namespace looplegion {
@@ -33,6 +35,9 @@ private:
 
     RunOptions options_;
     std::unique_ptr<ScenarioRunner> scenario_;
+    std::unique_ptr<Autoplay> bot_;
+    std::unique_ptr<InputRecorder> recorder_;
+    double lastFrameTime_ = 0.0;
     double frameSeconds_ = 0.0;
 };
 
