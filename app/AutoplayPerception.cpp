@@ -168,6 +168,9 @@ View Perceive() {
     view.phase = PhaseNow();
     if (const auto* commander = Humans::Player::Commander::PlayerCommanderController::Instance.get()) {
         view.commander = Ground(*commander);
+        if (const auto* health = commander->GetComponent<Capturable::Health>(); health != nullptr && health->maxHealth > 0.0f) {
+            view.health = std::max(0.0f, health->currentHealth / health->maxHealth);
+        }
     }
     if (auto* squad = Humans::Player::GroupControllerPlayer::Instance.get()) {
         view.squad = std::max(0, squad->GetGroupMemberCount() - 1);

@@ -36,6 +36,7 @@ struct View {
     enum class Phase { Loading, Menu, Playing, Won, Lost };
     Phase phase = Phase::Loading;
     engine::Vector2 commander;
+    float health = 1.0f; // the commander's health bar, 0 to 1
     int squad = 0; // soldiers following the commander
     int money = 0;
     int load = 0;

@@ -18,6 +18,8 @@ constexpr float kRingMargin = 4.5f;    // ring this far outside a zone's edge
 constexpr float kChainPerSoldier = 6.3f; // loop length one soldier of the chain closes
 constexpr float kSenseRange = 8.0f;    // enemies notice the commander about this close, plus room
 constexpr int kRingPoints = 16;
+constexpr int kLastBaseSpares = 3;
+constexpr float kPatrolClearance = 0.0f;
 constexpr int kFirstUpgradeGuess = 60;
 constexpr double kRingTurns = 1.25;    // round once and across the tail of the chain
 constexpr double kIdleGiveUp = 4.0;    // a standing task whose measure stops moving ends
@@ -88,15 +90,22 @@ const ZoneView* Planner::Target(const View& view) const {
     float bestScore = std::numeric_limits<float>::max();
     // Each outpost gets one ring before the last base: a base that resupplies its outposts
     // would keep the squad busy for ever.
-    const bool outpostsLeft = std::any_of(view.zones.begin(), view.zones.end(), [this](const ZoneView& z) {
-        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name);
-    });
+    // Outposts with a patrol on their ring are left alone: the ring would run into its fire.
+    const auto patrolled = [&view](const ZoneView& z) {
+        return std::any_of(view.patrols.begin(), view.patrols.end(), [&z](const engine::Vector2& p) {
+            return Distance(p, z.position) < RingRadius(z, 0) + kPatrolClearance;
+        });
+    };
+    const auto open = [&](const ZoneView& z) {
+        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) && !patrolled(z);
+    };
+    const bool outpostsLeft = std::any_of(view.zones.begin(), view.zones.end(), open);
     for (const ZoneView& zone : view.zones) {
         if (zone.ours || !zone.standing || !zone.capturable) {
             continue;
         }
         // Outposts pay for the war; other main bases are not needed to win.
-        if (zone.small ? !outpostsLeft || attempts_.contains(zone.name) : (!zone.lastBase || outpostsLeft)) {
+        if (zone.small ? !open(zone) : (!zone.lastBase || outpostsLeft)) {
             continue;
         }
         const auto tried = attempts_.find(zone.name);
@@ -116,7 +125,9 @@ int Planner::SquadWanted(const View& view) const {
         return 0;
     }
     const auto tried = attempts_.find(target->name);
-    return SoldiersFor(RingRadius(*target, tried != attempts_.end() ? tried->second : 0)) + 1;
+    // Spares for the last base: its guards and any patrol by it fight the chain as it closes.
+    return SoldiersFor(RingRadius(*target, tried != attempts_.end() ? tried->second : 0)) +
+           (target->lastBase ? kLastBaseSpares : 1);
 }
 
 void Planner::PlanRing(const View& view, const ZoneView& zone) {
@@ -140,7 +151,7 @@ void Planner::Choose(const View& view, double now) {
     std::ostringstream line;
     line << "autoplay " << now << " s: " << kNames[static_cast<int>(task_)] << " at (" << spot_.x << ", " << spot_.y
          << ") " << (task_ == Task::Capture || task_ == Task::Rebuild ? zone_ : "") << "; squad " << view.squad
-         << ", money " << view.money << ", load " << view.load << "/" << view.capacity << " from ("
+         << ", health " << view.health << ", money " << view.money << ", load " << view.load << "/" << view.capacity << " from ("
          << view.commander.x << ", " << view.commander.y << ")";
 
     engine::Log::Debug(line.str());
@@ -166,7 +177,7 @@ void Planner::ChooseTask(const View& view, double now) {
     const int wanted = SquadWanted(view);
     const int reserve = std::max(0, wanted - view.squad) * static_cast<int>(std::ceil(price));
     for (const PadView& pad : view.pads) {
-        if (view.money - reserve >= static_cast<int>(pad.price)) {
+        if (view.money - reserve >= static_cast<int>(pad.price) && Safe(view, pad.position)) {
             task_ = Task::Rebuild;
             spot_ = pad.position;
             zone_ = pad.zone;

@@ -71,7 +71,7 @@ void ObservePlay() {
         if (level->GameState() == ::GameState::LevelComplete && !s.wonAt) {
             s.wonAt = now;
         }
-        if (level->GameState() == ::GameState::LevelFail && !s.lostAt) {
+        if (level->GameState() == ::GameState::LevelFail && !s.lostAt && !s.wonAt) {
             s.lostAt = now;
         }
     }

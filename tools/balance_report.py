@@ -128,7 +128,8 @@ def plot(results, levels, path):
         runs = [r for r in results if r['level'] == level]
         for r in runs:
             canvas.dot(x(level), y(r['time']), blue if r['won'] else red, 4)
-        means.append(sum(r['time'] for r in runs) / len(runs))
+        won = [r for r in runs if r['won']] or runs
+        means.append(sum(r['time'] for r in won) / len(won))
         canvas.text(x(level) - 8, height - bottom + 12, 'L%d' % level, ink)
     for level in range(1, levels):
         canvas.line(x(level), y(means[level - 1]), x(level + 1), y(means[level]), ink, 2)
@@ -138,7 +139,11 @@ def plot(results, levels, path):
 
 def report(results, levels, seeds):
     def stat(level, key):
-        values = [r[key] for r in results if r['level'] == level]
+        runs = [r for r in results if r['level'] == level]
+        # A lost run's time is when the commander fell: the time to win is over the wins alone.
+        if key == 'time' and any(r['won'] for r in runs):
+            runs = [r for r in runs if r['won']]
+        values = [r[key] for r in runs]
         return sum(values) / len(values), min(values), max(values)
     lines = ['# Balance', '',
              'Written by `python3 tools/balance_report.py` from the autoplay bot (`--autoplay`) playing every',
