@@ -87,6 +87,12 @@ TEST_F(AutoplayScenario, ARecordedWinReplaysToTheSameState) {
     EXPECT_EQ(replay.dump, bot.dump) << "the replay ends where the bot did";
 }
 
+TEST_F(AutoplayScenario, TheBotAndAScriptCannotBothHoldTheStick) {
+    const RunResult run = PlayScript("PlayAndWin.json", "--autoplay");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("--autoplay and --script"), std::string::npos) << run.output;
+}
+
 // tests/scenario/scripts/AutoplayLevel<N>.json: the bot's win of level N, kept as a regression
 // scenario (tools/balance_report.py --record-scripts writes them).
 TEST_F(AutoplayScenario, EveryKeptBotWinStillWins) {
