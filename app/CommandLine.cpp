@@ -59,7 +59,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--dump", o.dump, "Write a JSON snapshot of the observable state here at the end");
     app.add_option("--stats", o.stats,
                    "Write the time of every frame and of each of its parts here (CSV, milliseconds)");
-    app.add_flag("--autoplay", o.autoplay, "Let the built-in bot play (not built yet: accepted and ignored)");
+    app.add_flag("--autoplay", o.autoplay,
+                 "Let the built-in bot play the level by stick and taps, as a player would; a headless run "
+                 "without --frames or --seconds ends 3 s after the level is won or lost");
+    app.add_option("--record", o.record,
+                   "Write what the player (or the bot) did here as a scenario script for --script");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame here (needs a window)");
     app.add_option("--width", o.width, "Window width in screen pixels (1 to 16384)")->capture_default_str();
     app.add_option("--height", o.height, "Window height in screen pixels (1 to 16384)")

@@ -26,6 +26,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> stats; // per-frame timings, CSV
     bool autoplay = false;
+    std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> screenshot;
     int width = 540;
     int height = 960;

@@ -7,6 +7,7 @@
 #include "app/AreaStateSection.h"
 #include "app/EnemyStateSection.h"
 #include "app/GameStateSections.h"
+#include "app/PlayStatsSection.h"
 #include "app/SettingsStateSection.h"
 #include "app/SquadStateSection.h"
 #include "app/TerritoryStateSection.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     AddUpgradePanelSection();
     AddSettingsStateSection();
     AddEnemyStateSection();
+    AddPlayStatsSection();
 }
 
 std::string DefaultScenePath() {

@@ -19,6 +19,7 @@
 #include "engine/ui/Input.h"
 
 #include "app/Bootstrap.h"
+#include "app/PlayStatsSection.h"
 
 namespace looplegion {
 
@@ -31,6 +32,11 @@ constexpr int kScenarioOrder = -900;
 // A windowed run with a screenshot and nothing else to end it stops after this many frames.
 constexpr int kScreenshotFrames = 60;
 constexpr double kTimeSlack = 1e-6;
+// The recorder reads the stick once the interface has routed the frame's pointers (ui.input, 10).
+constexpr int kRecorderOrder = 20;
+// A headless bot run stops this long after the level is won or lost, or at the time limit.
+constexpr double kAutoplayAfterEnd = 3.0;
+constexpr double kAutoplayLimit = 1800.0;
 
 // stats.csv -> stats-startup.csv, next to it.
 std::filesystem::path StartupFile(const std::filesystem::path& stats) {
@@ -108,8 +114,27 @@ bool GameRunner::Start(std::string& error) {
             }
         });
     }
+    if (options_.autoplay && scenario_) {
+        error = "--autoplay and --script both drive the stick; give one of them";
+        return false;
+    }
+    ResetPlayStats();
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::EndOfFrame, 0, "play stats", ObservePlay);
+    if (options_.record) {
+        recorder_ = std::make_unique<InputRecorder>(*options_.record);
+        engine::PlayerLoop::AddSystem(engine::LoopPhase::FrameStart, kRecorderOrder, "recorder", [this] {
+            lastFrameTime_ = engine::Time::unscaledTimeAsDouble();
+            recorder_->Frame(lastFrameTime_);
+        });
+    }
     if (options_.autoplay) {
-        std::cerr << "looplegion: --autoplay has no bot yet; the run goes on without one\n";
+        Autoplay::TapListener onTap;
+        if (recorder_) {
+            onTap = [this](double now, const std::string& path) { recorder_->Tapped(now, path); };
+        }
+        bot_ = std::make_unique<Autoplay>(std::move(onTap));
+        engine::PlayerLoop::AddSystem(engine::LoopPhase::FrameStart, kScenarioOrder, "autoplay",
+                                      [this] { bot_->Frame(engine::Time::unscaledTimeAsDouble()); });
     }
     if (!Bootstrap::LoadScene(options_, error)) {
         error = "cannot load " + options_.scene + ": " + error;
@@ -165,6 +190,10 @@ bool GameRunner::Done() const {
     if (scenario_) {
         return (options_.headless || options_.screenshot) && scenario_->finished();
     }
+    if (bot_ && options_.headless) {
+        const std::optional<double> ended = PlayEndedAt();
+        return (ended && now >= *ended + kAutoplayAfterEnd - kTimeSlack) || now >= kAutoplayLimit - kTimeSlack;
+    }
     if (options_.headless) {
         return now >= RunOptions::kDefaultHeadlessSeconds - kTimeSlack;
     }
@@ -204,6 +233,9 @@ RunResult GameRunner::Finish() {
     std::string error;
     if (stats_ && !stats_->Flush() && result.exitCode == 0) {
         result = {kRuntimeFailure, "writing the stats file " + options_.stats->string() + " failed"};
+    }
+    if (recorder_ && !recorder_->Write(lastFrameTime_, error) && result.exitCode == 0) {
+        result = {kRuntimeFailure, error};
     }
     if (options_.dump && !engine::StateDump::WriteFile(*options_.dump, error) && result.exitCode == 0) {
         result = {kRuntimeFailure, error};

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/FrameStatsFile.h"
+#include "app/InputRecorder.h"
 #include "app/ScenarioRunner.h"
 
 namespace looplegion {
@@ -38,6 +40,9 @@ private:
     std::unique_ptr<ScenarioRunner> scenario_;
     std::unique_ptr<FrameStatsFile> stats_;
     StartupTimings startup_;
+    std::unique_ptr<Autoplay> bot_;
+    std::unique_ptr<InputRecorder> recorder_;
+    double lastFrameTime_ = 0.0;
     double frameSeconds_ = 0.0;
 };
 

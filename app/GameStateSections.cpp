@@ -57,6 +57,7 @@ Json Levels() {
         out["startLevel"] = manager->startLevel;
         out["activeLevelChild"] = manager->CurrentLevel();
         out["currentRealLevel"] = manager->CurrentRealLevel();
+        out["levelCount"] = manager->Levels ? manager->Levels->childCount() : 0;
     }
     return out;
 }

@@ -12,6 +12,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 
+#include "app/AutoplaySteering.h"
+
 namespace looplegion {
 
 namespace {
@@ -139,34 +141,21 @@ bool ScenarioRunner::Run(const ScriptStep& step) {
 }
 
 void ScenarioRunner::Steer() {
-    const engine::GameObject* body = engine::GameObject::FindWithTag(kSteeredTag);
-    const engine::GameObject* rig = engine::GameObject::FindWithTag(kRigTag);
-    if (body == nullptr || rig == nullptr) {
+    const std::optional<engine::Vector2> at = SteeredPosition();
+    if (!at) {
         route_.clear();
         engine::Input::SetScriptedAxes(std::nullopt);
         return;
     }
-    const engine::Vector3 at = body->transform()->position();
     engine::Vector2 toward;
     while (!route_.empty()) {
-        toward = engine::Vector2(route_.front().x - at.x, route_.front().y - at.z);
+        toward = engine::Vector2(route_.front().x - at->x, route_.front().y - at->y);
         if (toward.magnitude() > kRouteReach) {
             break;
         }
         route_.erase(route_.begin());
     }
-    if (route_.empty()) {
-        engine::Input::SetScriptedAxes(std::nullopt);
-        return;
-    }
-    engine::Vector3 forward = rig->transform()->forward();
-    forward.y = 0.0f;
-    forward = forward.normalized();
-    const engine::Vector2 heading = toward.normalized();
-    // Right of forward in a left-handed, y-up world.
-    const float right = heading.x * forward.z - heading.y * forward.x;
-    const float ahead = heading.x * forward.x + heading.y * forward.z;
-    engine::Input::SetScriptedAxes(engine::Vector2(right, ahead));
+    engine::Input::SetScriptedAxes(route_.empty() ? std::nullopt : StickTowards(toward));
 }
 
 bool ScenarioRunner::Call(const ScriptStep& step) {

@@ -1,0 +1,105 @@
+#include "app/Autoplay.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+
+#include "app/AutoplaySteering.h"
+
+namespace looplegion {
+
+namespace {
+constexpr float kAvoidRange = 10.0f;  // patrols sense about 7 units away
+constexpr float kAvoidWeight = 1.6f;
+constexpr float kNoAvoidNearGoal = 3.0f;
+constexpr double kStuckAfter = 1.5;   // seconds with less than kStuckDistance of progress
+constexpr float kStuckDistance = 0.5f;
+constexpr double kSidestep = 0.8;
+constexpr int kThinkEvery = 3;
+constexpr float kStickGrid = 64.0f;
+constexpr float kTurnDegrees = 5.0f;
+} // namespace
+
+void Autoplay::Frame(double now) {
+    // A player looks and decides a few times a second; the stick follows the commander every frame.
+    if (frame_++ % kThinkEvery == 0) {
+        view_ = autoplay::Perceive();
+        order_ = planner_.Next(view_, now);
+    } else {
+        order_.tap.clear();
+        if (const std::optional<engine::Vector2> at = SteeredPosition()) {
+            view_.commander = *at;
+        }
+    }
+    const autoplay::View& view = view_;
+    const autoplay::Order& order = order_;
+    if (!order.tap.empty()) {
+        engine::GameObject* target = engine::GameObject::Find(order.tap);
+        if (target != nullptr && engine::EventSystem::Tap(*target) && onTap_) {
+            onTap_(now, order.tap);
+        }
+    }
+    if (!order.goal) {
+        Hold(std::nullopt);
+        lastProgress_ = now;
+        lastPosition_ = view.commander;
+        return;
+    }
+    Hold(StickTowards(Heading(view, order, now)));
+}
+
+void Autoplay::Hold(std::optional<engine::Vector2> stick) {
+    if (stick) {
+        // A thumb moves the stick in steps, not every frame: a new heading only when it has turned
+        // enough, on a coarse grid (so that a recording of it stays short and exact).
+        const auto snap = [](float v) { return std::round(v * kStickGrid) / kStickGrid; };
+        stick = engine::Vector2(snap(stick->x), snap(stick->y));
+        if (held_ && engine::Vector2::Angle(*held_, *stick) < kTurnDegrees) {
+            return;
+        }
+    }
+    if (held_.has_value() != stick.has_value() || (stick && (stick->x != held_->x || stick->y != held_->y))) {
+        held_ = stick;
+        engine::Input::SetScriptedAxes(held_);
+    }
+}
+
+engine::Vector2 Autoplay::Heading(const autoplay::View& view, const autoplay::Order& order, double now) {
+    const engine::Vector2 toGoal = *order.goal - view.commander;
+    engine::Vector2 heading = toGoal.normalized();
+    if (order.avoid && toGoal.magnitude() > kNoAvoidNearGoal) {
+        const bool weak = view.squad < 8;
+        const auto push = [&](const engine::Vector2& enemy) {
+            const engine::Vector2 away = view.commander - enemy;
+            const float distance = away.magnitude();
+            if (distance > 0.01f && distance < kAvoidRange) {
+                heading += away.normalized() * (kAvoidWeight * (kAvoidRange - distance) / kAvoidRange);
+            }
+        };
+        for (const engine::Vector2& patrol : view.patrols) {
+            push(patrol);
+        }
+        if (weak) {
+            for (const engine::Vector2& defender : view.defenders) {
+                push(defender);
+            }
+        }
+    }
+    // Pressed against a wall or a tree: step aside for a moment, the other way each time.
+    if (engine::Vector2::Distance(view.commander, lastPosition_) > kStuckDistance) {
+        lastPosition_ = view.commander;
+        lastProgress_ = now;
+    } else if (now - lastProgress_ > kStuckAfter) {
+        sidestepUntil_ = now + kSidestep;
+        sidestepSign_ = -sidestepSign_;
+        lastProgress_ = now;
+    }
+    if (now < sidestepUntil_) {
+        heading = engine::Vector2::Perpendicular(heading.normalized()) * sidestepSign_ + heading.normalized() * 0.3f;
+    }
+    return heading.sqrMagnitude() > 1e-6f ? heading : toGoal;
+}
+
+} // namespace looplegion

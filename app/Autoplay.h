@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Vector2.h"
+
+#include "app/AutoplayPlanner.h"
+
+namespace looplegion {
+
+// The built-in player: each frame it reads the screen, lets the planner pick what to do, and
+// acts as a player would, with the stick (camera-relative) and taps on interface elements.
+class Autoplay {
+public:
+    using TapListener = std::function<void(double now, const std::string& path)>;
+
+    explicit Autoplay(TapListener onTap = {}) : onTap_(std::move(onTap)) {}
+
+    // Once a frame, before the interface reads its pointers.
+    void Frame(double now);
+
+private:
+    void Hold(std::optional<engine::Vector2> stick);
+    engine::Vector2 Heading(const autoplay::View& view, const autoplay::Order& order, double now);
+
+    autoplay::Planner planner_;
+    autoplay::View view_;
+    autoplay::Order order_;
+    long frame_ = 0;
+    std::optional<engine::Vector2> held_;
+    TapListener onTap_;
+    engine::Vector2 lastPosition_;
+    double lastProgress_ = 0.0;
+    double sidestepUntil_ = -1.0;
+    float sidestepSign_ = 1.0f;
+};
+
+} // namespace looplegion

@@ -1,0 +1,289 @@
+#include "app/AutoplayPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace looplegion::autoplay {
+
+namespace {
+constexpr const char* kPlayButton = "Canvas/MainMenu/TapArea";
+constexpr const char* kClosePanel = "Canvas/UpgradePanel/Card/Close";
+constexpr double kTapEvery = 0.4;      // a player's pace between taps
+constexpr float kReach = 0.8f;         // a spot counts as reached this close
+constexpr float kRingMargin = 4.5f;    // ring this far outside a zone's edge
+constexpr float kChainPerSoldier = 6.3f; // loop length one soldier of the chain closes
+constexpr float kSenseRange = 8.0f;    // enemies notice the commander about this close, plus room
+constexpr int kRingPoints = 16;
+constexpr int kLastBaseSpares = 3;
+constexpr float kPatrolClearance = 0.0f;
+constexpr int kFirstUpgradeGuess = 60;
+constexpr double kRingTurns = 1.25;    // round once and across the tail of the chain
+constexpr double kIdleGiveUp = 4.0;    // a standing task whose measure stops moving ends
+constexpr double kTaskGiveUp = 60.0;
+
+float Distance(const engine::Vector2& a, const engine::Vector2& b) {
+    return engine::Vector2::Distance(a, b);
+}
+
+float RingRadius(const ZoneView& zone, int attempt) {
+    // Every other attempt a little tighter: the chain may have been too short for the wide loop.
+    return zone.radius + kRingMargin - (attempt % 2 == 1 ? 1.0f : 0.0f);
+}
+
+int SoldiersFor(float radius) {
+    return static_cast<int>(std::ceil(2.0f * 3.14159265f * radius / kChainPerSoldier * 1.1f)) + 1;
+}
+} // namespace
+
+Order Planner::Next(const View& view, double now) {
+    if (view.phase == View::Phase::Menu) {
+        if (now >= nextTap_) {
+            nextTap_ = now + kTapEvery * 2.5;
+            return {std::nullopt, false, kPlayButton};
+        }
+        return {};
+    }
+    if (view.phase != View::Phase::Playing) {
+        return {};
+    }
+    if (view.panelOpen) {
+        return Shop(view, now);
+    }
+    if (task_ == Task::None || Finished(view, now)) {
+        Choose(view, now);
+    }
+    return Pursue(view, now);
+}
+
+Order Planner::Shop(const View& view, double now) {
+    if (now < nextTap_) {
+        return {};
+    }
+    nextTap_ = now + kTapEvery;
+    shopped_ = true;
+    // Keep enough for the soldiers the next ring needs.
+    const int reserve =
+        std::max(0, SquadWanted(view) - view.squad) * static_cast<int>(std::ceil(view.recruitPrice));
+    for (const UpgradeRowView& row : view.upgrades) {
+        prices_[row.button] = row.interactable ? row.price : 0;
+    }
+    for (const UpgradeRowView& row : view.upgrades) {
+        if (row.interactable && row.price > 0 && view.money - row.price >= reserve) {
+            return {std::nullopt, false, row.button};
+        }
+    }
+    return {std::nullopt, false, kClosePanel};
+}
+
+bool Planner::Safe(const View& view, const engine::Vector2& point) const {
+    const auto near = [&point](const engine::Vector2& enemy) { return Distance(point, enemy) < kSenseRange; };
+    return std::none_of(view.patrols.begin(), view.patrols.end(), near) &&
+           std::none_of(view.defenders.begin(), view.defenders.end(), near);
+}
+
+const ZoneView* Planner::Target(const View& view) const {
+    const ZoneView* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    // Each outpost gets one ring before the last base: a base that resupplies its outposts
+    // would keep the squad busy for ever.
+    // Outposts with a patrol on their ring are left alone: the ring would run into its fire.
+    const auto patrolled = [&view](const ZoneView& z) {
+        return std::any_of(view.patrols.begin(), view.patrols.end(), [&z](const engine::Vector2& p) {
+            return Distance(p, z.position) < RingRadius(z, 0) + kPatrolClearance;
+        });
+    };
+    const auto open = [&](const ZoneView& z) {
+        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) && !patrolled(z);
+    };
+    const bool outpostsLeft = std::any_of(view.zones.begin(), view.zones.end(), open);
+    for (const ZoneView& zone : view.zones) {
+        if (zone.ours || !zone.standing || !zone.capturable) {
+            continue;
+        }
+        // Outposts pay for the war; other main bases are not needed to win.
+        if (zone.small ? !open(zone) : (!zone.lastBase || outpostsLeft)) {
+            continue;
+        }
+        const auto tried = attempts_.find(zone.name);
+        const float score = Distance(view.commander, zone.position) +
+                            (tried != attempts_.end() ? 40.0f * static_cast<float>(tried->second) : 0.0f);
+        if (score < bestScore) {
+            bestScore = score;
+            best = &zone;
+        }
+    }
+    return best;
+}
+
+int Planner::SquadWanted(const View& view) const {
+    const ZoneView* target = Target(view);
+    if (target == nullptr) {
+        return 0;
+    }
+    const auto tried = attempts_.find(target->name);
+    // Spares for the last base: its guards and any patrol by it fight the chain as it closes.
+    return SoldiersFor(RingRadius(*target, tried != attempts_.end() ? tried->second : 0)) +
+           (target->lastBase ? kLastBaseSpares : 1);
+}
+
+void Planner::PlanRing(const View& view, const ZoneView& zone) {
+    const int attempt = attempts_[zone.name]++;
+    const float radius = RingRadius(zone, attempt);
+    engine::Vector2 from = view.commander - zone.position;
+    const float start = from.sqrMagnitude() > 0.0f ? std::atan2(from.y, from.x) : 0.0f;
+    const float sign = attempt % 2 == 0 ? 1.0f : -1.0f;
+    ring_.clear();
+    const int points = static_cast<int>(kRingPoints * kRingTurns);
+    for (int i = 0; i <= points; ++i) {
+        const float angle = start + sign * 2.0f * 3.14159265f * static_cast<float>(i) / kRingPoints;
+        ring_.push_back(zone.position + engine::Vector2(std::cos(angle), std::sin(angle)) * radius);
+    }
+    ringDone_ = -1.0;
+}
+
+void Planner::Choose(const View& view, double now) {
+    ChooseTask(view, now);
+    static constexpr const char* kNames[] = {"none", "recruit", "convert", "collect", "upgrade", "rebuild", "capture"};
+    std::ostringstream line;
+    line << "autoplay " << now << " s: " << kNames[static_cast<int>(task_)] << " at (" << spot_.x << ", " << spot_.y
+         << ") " << (task_ == Task::Capture || task_ == Task::Rebuild ? zone_ : "") << "; squad " << view.squad
+         << ", health " << view.health << ", money " << view.money << ", load " << view.load << "/" << view.capacity << " from ("
+         << view.commander.x << ", " << view.commander.y << ")";
+
+    engine::Log::Debug(line.str());
+}
+
+void Planner::ChooseTask(const View& view, double now) {
+    task_ = Task::None;
+    started_ = now;
+    lastChange_ = now;
+    const float price = std::max(1.0f, view.recruitPrice);
+    std::vector<engine::Vector2> medals;
+    for (const engine::Vector2& medal : view.medals) {
+        if (Safe(view, medal)) {
+            medals.push_back(medal);
+        }
+    }
+    if (view.load > 0 && (view.load >= view.capacity || medals.empty())) {
+        task_ = Task::Convert;
+        spot_ = view.converter;
+        measure_ = view.load;
+        return;
+    }
+    const int wanted = SquadWanted(view);
+    const int reserve = std::max(0, wanted - view.squad) * static_cast<int>(std::ceil(price));
+    for (const PadView& pad : view.pads) {
+        if (view.money - reserve >= static_cast<int>(pad.price) && Safe(view, pad.position)) {
+            task_ = Task::Rebuild;
+            spot_ = pad.position;
+            zone_ = pad.zone;
+            measure_ = view.money;
+            return;
+        }
+    }
+    // Prices show only in the open panel: until it has been seen, guess the cheapest.
+    const bool affordable = std::any_of(view.upgrades.begin(), view.upgrades.end(), [&](const UpgradeRowView& row) {
+        const auto known = prices_.find(row.button);
+        const int cost = known != prices_.end() ? known->second : kFirstUpgradeGuess;
+        return cost > 0 && view.money - cost >= reserve;
+    });
+    if (affordable && now >= nextUpgradeVisit_) {
+        task_ = Task::Upgrade;
+        spot_ = view.upgrade;
+        shopped_ = false;
+        nextUpgradeVisit_ = now + 20.0;
+        return;
+    }
+    if (!medals.empty() && view.load < view.capacity) {
+        task_ = Task::Collect;
+        spot_ = *std::min_element(medals.begin(), medals.end(), [&view](const auto& a, const auto& b) {
+            return Distance(view.commander, a) < Distance(view.commander, b);
+        });
+        return;
+    }
+    if (view.squad < wanted) {
+        task_ = Task::Recruit;
+        spot_ = view.recruit;
+        measure_ = view.squad;
+        return;
+    }
+    if (const ZoneView* zone = Target(view)) {
+        task_ = Task::Capture;
+        zone_ = zone->name;
+        spot_ = zone->position;
+        PlanRing(view, *zone);
+    }
+}
+
+bool Planner::Finished(const View& view, double now) {
+    if (now - started_ > kTaskGiveUp) {
+        return true;
+    }
+    const bool there = Distance(view.commander, spot_) < kReach * 2.0f;
+    const auto moved = [&](int value) {
+        if (value != measure_) {
+            measure_ = value;
+            lastChange_ = now;
+        }
+        return now - lastChange_ > kIdleGiveUp;
+    };
+    switch (task_) {
+    case Task::None:
+        return true;
+    case Task::Recruit:
+        return view.squad >= SquadWanted(view) || (there && moved(view.squad) && view.money < view.recruitPrice &&
+                                                   now - lastChange_ > 4.0 * kIdleGiveUp);
+    case Task::Convert:
+        return view.load == 0 || (there && moved(view.load));
+    case Task::Collect:
+        return std::none_of(view.medals.begin(), view.medals.end(),
+                            [this](const engine::Vector2& m) { return Distance(m, spot_) < 0.3f; }) ||
+               now - started_ > 10.0;
+    case Task::Upgrade:
+        return shopped_ || now - started_ > 15.0;
+    case Task::Rebuild:
+        return std::none_of(view.pads.begin(), view.pads.end(), [this](const PadView& p) { return p.zone == zone_; }) ||
+               (there && moved(view.money));
+    case Task::Capture: {
+        const auto zone = std::find_if(view.zones.begin(), view.zones.end(),
+                                       [this](const ZoneView& z) { return z.name == zone_; });
+        if (zone == view.zones.end() || zone->ours || !zone->standing) {
+            return true;
+        }
+        return ringDone_ >= 0.0 && now - ringDone_ > 2.5;
+    }
+    }
+    return true;
+}
+
+Order Planner::Pursue(const View& view, double now) {
+    Order order;
+    switch (task_) {
+    case Task::None:
+        return order;
+    case Task::Capture:
+        while (!ring_.empty() && Distance(view.commander, ring_.front()) < kReach) {
+            ring_.erase(ring_.begin());
+            if (ring_.empty()) {
+                ringDone_ = now;
+            }
+        }
+        if (!ring_.empty()) {
+            order.goal = ring_.front();
+            // Once on the ring, hold the line: a detour would leave a gap in the chain.
+            order.avoid = ring_.size() > static_cast<size_t>(kRingPoints * kRingTurns);
+        }
+        return order;
+    default:
+        if (Distance(view.commander, spot_) > kReach * 0.5f) {
+            order.goal = spot_;
+        }
+        return order;
+    }
+}
+
+} // namespace looplegion::autoplay

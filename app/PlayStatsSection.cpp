@@ -1,0 +1,110 @@
+#include "app/PlayStatsSection.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/debug/StateDump.h"
+#include "engine/scene/FindObjects.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+#include "Assets/Game/Scripts/Capturable/CapturableZone.h"
+#include "Assets/Game/Scripts/Gameplaymanagernew.h"
+#include "Assets/Game/Scripts/Humans/Player/GroupControllerPlayer.h"
+#include "Assets/Game/Scripts/Managers/MoneyManager.h"
+
+namespace looplegion {
+
+namespace {
+
+using namespace Assets::Game::Scripts;
+
+struct PlayStats {
+    int soldiersBought = 0;
+    int soldiersLost = 0;
+    int moneyEarned = 0;
+    int moneySpent = 0;
+    int captures = 0;
+    int rebuilds = 0;
+    std::optional<double> wonAt;
+    std::optional<double> lostAt;
+    std::optional<int> squad;
+    std::optional<int> money;
+    std::map<std::string, ZoneType> zones;
+};
+
+PlayStats& Stats() {
+    static PlayStats stats;
+    return stats;
+}
+
+nlohmann::json Section() {
+    const PlayStats& s = Stats();
+    const auto time = [](const std::optional<double>& t) { return t ? nlohmann::json(*t) : nlohmann::json(nullptr); };
+    return {{"soldiersBought", s.soldiersBought}, {"soldiersLost", s.soldiersLost},
+            {"moneyEarned", s.moneyEarned},       {"moneySpent", s.moneySpent},
+            {"captures", s.captures},             {"rebuilds", s.rebuilds},
+            {"wonAt", time(s.wonAt)},             {"lostAt", time(s.lostAt)}};
+}
+
+} // namespace
+
+void AddPlayStatsSection() {
+    engine::StateDump::Add("play", Section);
+}
+
+std::optional<double> PlayEndedAt() {
+    return Stats().wonAt ? Stats().wonAt : Stats().lostAt;
+}
+
+void ResetPlayStats() {
+    Stats() = PlayStats{};
+}
+
+void ObservePlay() {
+    PlayStats& s = Stats();
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (const Gameplaymanagernew* level = Gameplaymanagernew::Instance.get()) {
+        if (level->GameState() == ::GameState::LevelComplete && !s.wonAt) {
+            s.wonAt = now;
+        }
+        if (level->GameState() == ::GameState::LevelFail && !s.lostAt && !s.wonAt) {
+            s.lostAt = now;
+        }
+    }
+    if (auto* squad = Humans::Player::GroupControllerPlayer::Instance.get()) {
+        const int size = squad->GetGroupMemberCount();
+        if (s.squad && size > *s.squad) {
+            s.soldiersBought += size - *s.squad;
+        } else if (s.squad && size < *s.squad) {
+            s.soldiersLost += *s.squad - size;
+        }
+        s.squad = size;
+    }
+    if (const Managers::MoneyManager* money = Managers::MoneyManager::Instance.get()) {
+        if (s.money && money->moneyAmount > *s.money) {
+            s.moneyEarned += money->moneyAmount - *s.money;
+        } else if (s.money && money->moneyAmount < *s.money) {
+            s.moneySpent += *s.money - money->moneyAmount;
+        }
+        s.money = money->moneyAmount;
+    }
+    for (Capturable::CapturableZone* zone : engine::FindObjectsOfType<Capturable::CapturableZone>()) {
+        const Zone::ZoneController* controller = zone->ZoneController.get();
+        if (controller == nullptr) {
+            continue;
+        }
+        const ZoneType type = controller->GetCurrentZoneType();
+        const auto seen = s.zones.find(zone->gameObject()->name());
+        if (seen != s.zones.end() && seen->second != type) {
+            s.captures += type == ZoneType::Destroyed ? 1 : 0;
+            s.rebuilds += seen->second == ZoneType::Destroyed && type == ZoneType::Normal ? 1 : 0;
+        }
+        s.zones[zone->gameObject()->name()] = type;
+    }
+}
+
+} // namespace looplegion
