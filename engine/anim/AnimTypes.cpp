@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 #include "engine/time/PlayerLoop.h"
 
 namespace engine {
@@ -171,11 +172,10 @@ void RegisterParticleTypes() {
 } // namespace
 
 void RegisterAnimTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterBaseTypes();
     RegisterClipTypes();
     RegisterControllerTypes();

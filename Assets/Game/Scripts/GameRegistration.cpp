@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/GameRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/AreaRegistration.h"
 #include "Assets/Game/Scripts/AttackType.h"
@@ -317,11 +318,10 @@ void RegisterUtilities() {
 } // namespace
 
 void RegisterGameTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterEnumerations();
     RegisterEventsAndVariables();
