@@ -3,6 +3,8 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ColorGradientSerializer.h"
+#include "engine/anim/ParticleRangeSerializer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidbodyConstraintsSerializer.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/time/PlayerLoop.h"
 #include "engine/time/Time.h"

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSerializer.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/Renderer.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/Capturable/CapturableHuman.h"
 #include "Assets/Game/Scripts/Capturable/CapturableItemBase.h"

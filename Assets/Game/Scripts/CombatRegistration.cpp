@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Capturable/HealthCanvas.h"

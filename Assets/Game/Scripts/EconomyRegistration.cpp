@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/Capturable/StarMedalMoney.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"

@@ -18,6 +18,7 @@
 #include "Assets/Game/Scripts/EnemyRegistration.h"
 #include "Assets/Game/Scripts/EnemyType.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
+#include "Assets/Game/Scripts/EventCallbackSerializer.h"
 #include "Assets/Game/Scripts/EventData.h"
 #include "Assets/Game/Scripts/FloatVariable.h"
 #include "Assets/Game/Scripts/GameEvent.h"

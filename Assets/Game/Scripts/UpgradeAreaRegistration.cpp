@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Once.h"
+#include "engine/ui/SpriteSerializer.h"
 
 #include "Assets/Game/Scripts/AreaRegistration.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
