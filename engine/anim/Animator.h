@@ -74,7 +74,7 @@ private:
     // -1 after saying what is missing.
     int StateToStart(const std::string& stateName, int layer);
     void WarnOnce(const std::string& key, const std::string& message) const;
-    // One animator cursor per layer, after ValidLayer.
+    // The playback of a layer ValidLayer accepted.
     const AnimatorLayerPlayback& Layer(int layer) const { return layers_[static_cast<size_t>(layer)]; }
 
     // The binding to the controller, built on first use (by a getter too) and warnings said once.
