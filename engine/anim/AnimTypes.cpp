@@ -3,9 +3,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ColorGradientSerializer.h"
+#include "engine/anim/ParticleRangeSerializer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 #include "engine/time/PlayerLoop.h"
 
 namespace engine {
@@ -171,11 +174,10 @@ void RegisterParticleTypes() {
 } // namespace
 
 void RegisterAnimTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterBaseTypes();
     RegisterClipTypes();
     RegisterControllerTypes();

@@ -45,13 +45,13 @@ void Animator::OnDestroy() {
     Leave(this);
 }
 
-void Animator::WarnOnce(const std::string& key, const std::string& message) {
+void Animator::WarnOnce(const std::string& key, const std::string& message) const {
     if (warned_.insert(key).second) {
         Log::Warning(label() + ": " + message);
     }
 }
 
-bool Animator::Bound() {
+bool Animator::Bound() const {
     AnimatorController* current = controller.get();
     if (current == nullptr) {
         if (boundController_) {
@@ -86,7 +86,7 @@ bool Animator::Bound() {
     return true;
 }
 
-AnimatorParameters* Animator::Parameters() {
+AnimatorParameters* Animator::Parameters() const {
     if (Bound()) {
         return &parameters_;
     }
@@ -94,7 +94,7 @@ AnimatorParameters* Animator::Parameters() {
     return nullptr;
 }
 
-bool Animator::ValidLayer(int layer) {
+bool Animator::ValidLayer(int layer) const {
     if (layer >= 0 && static_cast<size_t>(layer) < layers_.size()) {
         return true;
     }
@@ -132,54 +132,53 @@ void Animator::SetFloat(const std::string& name, float value) {
     }
 }
 
-bool Animator::GetBool(const std::string& name) {
+bool Animator::GetBool(const std::string& name) const {
     AnimatorParameters* parameters = Parameters();
     return parameters != nullptr && parameters->GetBool(name);
 }
 
-int Animator::GetInteger(const std::string& name) {
+int Animator::GetInteger(const std::string& name) const {
     AnimatorParameters* parameters = Parameters();
     return parameters != nullptr ? parameters->GetInteger(name) : 0;
 }
 
-float Animator::GetFloat(const std::string& name) {
+float Animator::GetFloat(const std::string& name) const {
     AnimatorParameters* parameters = Parameters();
     return parameters != nullptr ? parameters->GetFloat(name) : 0.0f;
 }
 
-bool Animator::HasParameter(const std::string& name) {
+bool Animator::HasParameter(const std::string& name) const {
     return Bound() && controller->FindParameter(name) >= 0;
 }
 
-void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+int Animator::StateToStart(const std::string& stateName, int layer) {
     if (!Bound() || !ValidLayer(layer)) {
-        return;
+        return -1;
     }
-    const AnimatorController& graph = *controller;
-    const int state = graph.FindState(layer, stateName);
+    const int state = controller->FindState(layer, stateName);
     if (state < 0) {
         WarnOnce("state " + stateName, "no state \"" + stateName + "\" in layer " + std::to_string(layer));
-        return;
     }
-    layers_[static_cast<size_t>(layer)].Play(graph.layers[static_cast<size_t>(layer)], state, normalizedTime,
-                                             parameters_);
+    return state;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    const int state = StateToStart(stateName, layer);
+    if (state >= 0) {
+        layers_[static_cast<size_t>(layer)].Play(controller->layers[static_cast<size_t>(layer)], state,
+                                                 normalizedTime, parameters_);
+    }
 }
 
 void Animator::CrossFade(const std::string& stateName, float seconds, int layer) {
-    if (!Bound() || !ValidLayer(layer)) {
-        return;
+    const int state = StateToStart(stateName, layer);
+    if (state >= 0) {
+        layers_[static_cast<size_t>(layer)].CrossFade(controller->layers[static_cast<size_t>(layer)], state,
+                                                      seconds, parameters_);
     }
-    const AnimatorController& graph = *controller;
-    const int state = graph.FindState(layer, stateName);
-    if (state < 0) {
-        WarnOnce("state " + stateName, "no state \"" + stateName + "\" in layer " + std::to_string(layer));
-        return;
-    }
-    layers_[static_cast<size_t>(layer)].CrossFade(graph.layers[static_cast<size_t>(layer)], state, seconds,
-                                                  parameters_);
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (!Bound() || !ValidLayer(layer)) {
         return {};
     }
@@ -187,7 +186,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
     return AnimatorLayerPlayback::Info(controller->layers[index], layers_[index].current(), parameters_);
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) {
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (!Bound() || !ValidLayer(layer)) {
         return {};
     }
@@ -197,20 +196,20 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) {
                            : AnimatorStateInfo{};
 }
 
-bool Animator::IsInTransition(int layer) {
-    return Bound() && ValidLayer(layer) && layers_[static_cast<size_t>(layer)].inTransition();
+bool Animator::IsInTransition(int layer) const {
+    return Bound() && ValidLayer(layer) && Layer(layer).inTransition();
 }
 
-int Animator::layerCount() {
+int Animator::layerCount() const {
     return Bound() ? static_cast<int>(layers_.size()) : 0;
 }
 
-int Animator::GetLayerIndex(const std::string& layerName) {
+int Animator::GetLayerIndex(const std::string& layerName) const {
     return Bound() ? controller->FindLayer(layerName) : -1;
 }
 
-float Animator::GetLayerWeight(int layer) {
-    return Bound() && ValidLayer(layer) ? layers_[static_cast<size_t>(layer)].weight : 0.0f;
+float Animator::GetLayerWeight(int layer) const {
+    return Bound() && ValidLayer(layer) ? Layer(layer).weight : 0.0f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {

@@ -29,10 +29,10 @@ public:
     void SetBool(const std::string& name, bool value);
     void SetInteger(const std::string& name, int value);
     void SetFloat(const std::string& name, float value);
-    bool GetBool(const std::string& name);
-    int GetInteger(const std::string& name);
-    float GetFloat(const std::string& name);
-    bool HasParameter(const std::string& name);
+    bool GetBool(const std::string& name) const;
+    int GetInteger(const std::string& name) const;
+    float GetFloat(const std::string& name) const;
+    bool HasParameter(const std::string& name) const;
 
     // Jumps to a state at once (no blend), starting at a normalised time.
     void Play(const std::string& stateName, int layer = 0, float normalizedTime = 0.0f);
@@ -41,13 +41,13 @@ public:
 
     // The state playing (the source while a cross-fade runs) and the destination of a cross-fade
     // (empty name when none).
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer);
-    AnimatorStateInfo GetNextAnimatorStateInfo(int layer);
-    bool IsInTransition(int layer);
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
 
-    int layerCount();
-    int GetLayerIndex(const std::string& layerName);
-    float GetLayerWeight(int layer);
+    int layerCount() const;
+    int GetLayerIndex(const std::string& layerName) const;
+    float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight); // clamped to [0, 1]
 
     // Looks the child transforms up again and restarts every layer from its default state.
@@ -65,20 +65,26 @@ public:
 
 private:
     // Binds to the current controller when it changed or a reset is due; false without a usable one.
-    bool Bound();
+    // Getters bind too, so what they report never depends on whether something played first.
+    bool Bound() const;
     // The parameters when bound; otherwise warns once and gives null.
-    AnimatorParameters* Parameters();
-    bool ValidLayer(int layer);
-    void WarnOnce(const std::string& key, const std::string& message);
+    AnimatorParameters* Parameters() const;
+    bool ValidLayer(int layer) const;
+    // Play's and CrossFade's start: the state's index in a valid layer of a usable controller, or
+    // -1 after saying what is missing.
+    int StateToStart(const std::string& stateName, int layer);
+    void WarnOnce(const std::string& key, const std::string& message) const;
+    // The playback of a layer ValidLayer accepted.
+    const AnimatorLayerPlayback& Layer(int layer) const { return layers_[static_cast<size_t>(layer)]; }
 
-    ObjectId boundController_;
-    bool resetPending_ = false;
-    bool refusedReported_ = false;
-    AnimatorParameters parameters_;
-    std::vector<AnimatorLayerPlayback> layers_;
-    AnimatorPose pose_;
+    // The binding to the controller, built on first use (by a getter too) and warnings said once.
+    mutable ObjectId boundController_;
+    mutable bool resetPending_ = false;
+    mutable AnimatorParameters parameters_;
+    mutable std::vector<AnimatorLayerPlayback> layers_;
+    mutable AnimatorPose pose_;
+    mutable std::set<std::string> warned_;
     std::vector<AnimationEventSpan> spans_;
-    std::set<std::string> warned_;
 };
 
 } // namespace engine

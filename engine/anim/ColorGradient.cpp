@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/ColorGradientSerializer.h"
+
 namespace engine {
 
 Color ColorGradient::Evaluate(float t) const {

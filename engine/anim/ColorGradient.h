@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/GradientColorKey.h"
-#include "engine/assets/Serializer.h"
+#include "engine/assets/SerializerFwd.h"
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -17,15 +17,6 @@ struct ColorGradient {
     Color Evaluate(float t) const;
 };
 
-template <> struct Serializer<ColorGradient> {
-    static std::string TypeName() { return "gradient"; }
-    static void Read(const Json& value, ColorGradient& out, LoadContext& context);
-    static Json Write(const ColorGradient& value) {
-        return Serializer<std::vector<GradientColorKey>>::Write(value.keys);
-    }
-    static void Clone(const ColorGradient& source, ColorGradient& target, const CloneContext&) {
-        target = source;
-    }
-};
+template <> struct Serializer<ColorGradient>;
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/anim/ParticleRange.h"
+#include "engine/anim/ParticleRangeSerializer.h"
 
 namespace engine {
 

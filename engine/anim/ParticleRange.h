@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/Serializer.h"
+#include "engine/assets/SerializerFwd.h"
 #include "engine/core/RandomStream.h"
 
 namespace engine {
@@ -20,13 +20,6 @@ struct ParticleRange {
     float Pick(RandomStream& random) const { return min == max ? min : random.Range(min, max); }
 };
 
-template <> struct Serializer<ParticleRange> {
-    static std::string TypeName() { return "number or [min, max]"; }
-    static void Read(const Json& value, ParticleRange& out, LoadContext& context);
-    static Json Write(const ParticleRange& value);
-    static void Clone(const ParticleRange& source, ParticleRange& target, const CloneContext&) {
-        target = source;
-    }
-};
+template <> struct Serializer<ParticleRange>;
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,11 +10,10 @@
 namespace engine {
 
 void RegisterBaseTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     Register<GameObject>("GameObject").Operation("SetActive", &GameObject::SetActive);
     Register<Component>("Component").SetCreate(nullptr);
     Register<Transform>("Transform").Base<Component>();

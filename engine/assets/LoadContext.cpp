@@ -1,5 +1,7 @@
 #include "engine/assets/LoadContext.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::string LoadError::ToString() const {

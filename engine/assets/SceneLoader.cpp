@@ -1,5 +1,7 @@
 #include "engine/assets/SceneLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/scene/GameObject.h"

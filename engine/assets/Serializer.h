@@ -8,7 +8,10 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/LoadContext.h"
+#include "engine/assets/SerializerFwd.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Color.h"
 #include "engine/core/Quaternion.h"
@@ -33,7 +36,7 @@ GameObject* AsGameObject(Object* object);
 // How a field type is read from JSON, written back (for the inspector and dumps) and copied on
 // Instantiate. Specialise for a new field type. This general form serves plain records registered
 // with Register<T>() (kind Record): a JSON object of their fields.
-template <class T, class Enable = void> struct Serializer {
+template <class T, class Enable> struct Serializer {
     static std::string TypeName() {
         const TypeInfo* info = detail::RecordInfo(std::type_index(typeid(T)), nullptr);
         return info != nullptr ? info->name() : "record";

@@ -6,16 +6,16 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Once.h"
 #include "engine/time/PlayerLoop.h"
 
 namespace engine {
 
 void RegisterAudioTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterBaseTypes();
     Register<AudioClip>("AudioClip").Field("file", &AudioClip::file);
     Register<AudioMixerGroupData>("AudioMixerGroupData")

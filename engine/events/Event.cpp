@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/events/EventSerializer.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -51,6 +53,16 @@ NavTileBuilder::NavTileBuilder(const NavMeshBuildSettings& settings, const NavGe
                                {std::min({a[0], b[0], c[0]}), std::min({a[2], b[2], c[2]}),
                                 std::max({a[0], b[0], c[0]}), std::max({a[2], b[2], c[2]})});
     }
+}
+
+std::string NavTileBuilder::TileName(int tileX, int tileY) const {
+    const float width = tileWorldSize();
+    const float x = origin_[0] + static_cast<float>(tileX) * width;
+    const float z = origin_[2] + static_cast<float>(tileY) * width;
+    std::ostringstream name;
+    name << "NavMesh: tile (" << tileX << ", " << tileY << ") at x " << x << ".." << x + width << ", z " << z
+         << ".." << z + width;
+    return name.str();
 }
 
 NavTileBuilder::TileData NavTileBuilder::Build(int tileX, int tileY) const {
@@ -103,7 +115,7 @@ NavTileBuilder::TileData NavTileBuilder::Build(int tileX, int tileY) const {
     Heightfield solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
                                        config.bmax, config.cs, config.ch)) {
-        Log::Error("NavMesh: out of memory for a tile's height field");
+        Log::Error(TileName(tileX, tileY) + ": out of memory for the height field");
         return {};
     }
     std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), RC_NULL_AREA);
@@ -111,7 +123,7 @@ NavTileBuilder::TileData NavTileBuilder::Build(int tileX, int tileY) const {
                             triangles.data(), triangleCount, areas.data());
     if (!rcRasterizeTriangles(&context, geometry_.vertices.data(), vertexCount, triangles.data(),
                               areas.data(), triangleCount, *solid, config.walkableClimb)) {
-        Log::Error("NavMesh: rasterising a tile failed");
+        Log::Error(TileName(tileX, tileY) + ": rasterising its " + std::to_string(triangleCount) + " triangles failed");
         return {};
     }
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
@@ -121,7 +133,7 @@ NavTileBuilder::TileData NavTileBuilder::Build(int tileX, int tileY) const {
     CompactHeightfield compact(rcAllocCompactHeightfield());
     if (!compact ||
         !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact)) {
-        Log::Error("NavMesh: out of memory for a tile's compact height field");
+        Log::Error(TileName(tileX, tileY) + ": out of memory for the compact height field");
         return {};
     }
     solid.reset();
@@ -139,7 +151,7 @@ NavTileBuilder::TileData NavTileBuilder::Build(int tileX, int tileY) const {
         !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, config.borderSize, config.minRegionArea,
                         config.mergeRegionArea)) {
-        Log::Error("NavMesh: building a tile's regions failed");
+        Log::Error(TileName(tileX, tileY) + ": eroding by the agent radius or building the regions failed");
         return {};
     }
     ContourSet contours(rcAllocContourSet());
@@ -150,7 +162,7 @@ NavTileBuilder::TileData NavTileBuilder::Build(int tileX, int tileY) const {
         !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) ||
         !rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist,
                                config.detailSampleMaxError, *detail)) {
-        Log::Error("NavMesh: building a tile's polygons failed");
+        Log::Error(TileName(tileX, tileY) + ": building the contours or polygons failed");
         return {};
     }
     if (polygons->npolys == 0) {
@@ -189,7 +201,8 @@ NavTileBuilder::TileData NavTileBuilder::Build(int tileX, int tileY) const {
     params.buildBvTree = true;
     TileData tile;
     if (!dtCreateNavMeshData(&params, &tile.data, &tile.size)) {
-        Log::Error("NavMesh: a tile has too many polygons or vertices for Detour; use a smaller tileSize");
+        Log::Error(TileName(tileX, tileY) + ": " + std::to_string(polygons->npolys) + " polygons and " +
+                   std::to_string(polygons->nverts) + " vertices are too many for Detour; use a smaller tileSize");
         return {};
     }
     return tile;

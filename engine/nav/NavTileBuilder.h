@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/nav/NavGeometry.h"
@@ -24,8 +25,11 @@ public:
     float cellHeight() const { return cellHeight_; }
     float tileWorldSize() const { return cellSize_ * static_cast<float>(tileCells_); }
     int tileCells() const { return tileCells_; }
-    // Empty data when nothing walkable falls in the tile (or Recast ran out of memory, logged).
+    // Empty data when nothing walkable falls in the tile (or a Recast step failed, logged with the
+    // tile's name).
     TileData Build(int tileX, int tileY) const;
+    // Names a tile in messages by grid cell and world area: NavMesh: tile (1, 0) at x 16..32, z 0..16.
+    std::string TileName(int tileX, int tileY) const;
 
 private:
     const NavMeshBuildSettings& settings_;

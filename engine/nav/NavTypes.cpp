@@ -1,6 +1,7 @@
 #include "engine/nav/NavTypes.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavWorld.h"
@@ -11,11 +12,10 @@
 namespace engine {
 
 void RegisterNavTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterPhysicsTypes();
     Register<NavMeshBuildSettings>("NavMeshBuildSettings")
         .Field("walkableLayers", &NavMeshBuildSettings::walkableLayers)

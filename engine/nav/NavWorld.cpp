@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include <DetourCommon.h>
@@ -10,6 +11,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -64,6 +66,37 @@ int Log2(unsigned int v) {
         ++bits;
     }
     return bits;
+}
+
+// What went wrong, in Detour's own terms.
+std::string StatusText(dtStatus status) {
+    std::string text;
+    const auto add = [&text, status](unsigned int bit, const char* what) {
+        if (dtStatusDetail(status, bit)) {
+            text += text.empty() ? what : std::string(", ") + what;
+        }
+    };
+    add(DT_WRONG_MAGIC, "not tile data");
+    add(DT_WRONG_VERSION, "tile data of another version");
+    add(DT_OUT_OF_MEMORY, "out of memory");
+    add(DT_INVALID_PARAM, "a tile is already there or the data is invalid");
+    add(DT_BUFFER_TOO_SMALL, "result buffer too small");
+    add(DT_OUT_OF_NODES, "out of search nodes");
+    add(DT_PARTIAL_RESULT, "partial result");
+    add(DT_ALREADY_OCCUPIED, "tile slot already occupied");
+    return text.empty() ? "failed" : text;
+}
+
+// A search that hits a limit keeps what it found; each limit is named once, so a level that needs
+// larger ones is noticed without flooding the log.
+void WarnLimited(dtStatus status) {
+    static dtStatus warned = 0;
+    const dtStatus fresh = status & (DT_OUT_OF_NODES | DT_BUFFER_TOO_SMALL) & ~warned;
+    if (fresh == 0) {
+        return;
+    }
+    warned |= fresh;
+    Log::Warning("NavMesh: a path search hit a limit (" + StatusText(fresh) + "); it keeps the part it found");
 }
 
 dtQueryFilter AreaFilter(int areaMask) {
@@ -155,11 +188,7 @@ bool NavWorld::BuildAll() {
     }
     for (int y = 0; y < tilesY_; ++y) {
         for (int x = 0; x < tilesX_; ++x) {
-            const NavTileBuilder::TileData tile = builder.Build(x, y);
-            if (tile.data != nullptr &&
-                dtStatusFailed(mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(tile.data);
-            }
+            BuildTile(builder, x, y);
         }
     }
     query_.reset(dtAllocNavMeshQuery());
@@ -170,6 +199,20 @@ bool NavWorld::BuildAll() {
     }
     ResetCrowd();
     return true;
+}
+
+void NavWorld::BuildTile(const NavTileBuilder& builder, int tileX, int tileY) {
+    LL_ASSERT(mesh_->getTileAt(tileX, tileY, 0) == nullptr, "a tile is built over one still in the mesh");
+    const NavTileBuilder::TileData tile = builder.Build(tileX, tileY);
+    if (tile.data == nullptr) {
+        return;
+    }
+    const dtStatus status = mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr);
+    if (dtStatusFailed(status)) {
+        dtFree(tile.data);
+        Log::Error(builder.TileName(tileX, tileY) + " could not be added to the navigation mesh (" +
+                   StatusText(status) + "); agents cannot walk there");
+    }
 }
 
 bool NavWorld::Rebuild() {
@@ -221,11 +264,7 @@ bool NavWorld::Rebuild() {
             if (const dtTileRef old = mesh_->getTileRefAt(x, y, 0); old != 0) {
                 mesh_->removeTile(old, nullptr, nullptr);
             }
-            const NavTileBuilder::TileData tile = builder.Build(x, y);
-            if (tile.data != nullptr &&
-                dtStatusFailed(mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(tile.data);
-            }
+            BuildTile(builder, x, y);
         }
     }
     // Agents that were off the mesh may stand on the new polygons.
@@ -351,11 +390,20 @@ bool NavWorld::CalculatePath(const Vector3& source, const Vector3& target, int a
     Copy(end, endPos);
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    query_->findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, kMaxPathPolys);
-    if (polyCount == 0) {
+    const dtStatus search =
+        query_->findPath(startRef, endRef, startPos, endPos, &filter, polys, &polyCount, kMaxPathPolys);
+    if (dtStatusFailed(search) || polyCount == 0) {
+        if (dtStatusFailed(search)) {
+            Log::Warning("NavMesh: the path search failed (" + StatusText(search) + ")");
+        }
         return false;
     }
-    const bool complete = polys[polyCount - 1] == endRef;
+    // Detour reports a search that ended short of the goal (no way through, out of nodes, path
+    // buffer full) as a partial result ending at the reachable polygon nearest to it.
+    const bool complete = !dtStatusDetail(search, DT_PARTIAL_RESULT) && polys[polyCount - 1] == endRef;
+    if (dtStatusDetail(search, DT_OUT_OF_NODES | DT_BUFFER_TOO_SMALL)) {
+        WarnLimited(search);
+    }
     if (!complete) {
         float closest[3];
         query_->closestPointOnPoly(polys[polyCount - 1], endPos, closest, nullptr);
@@ -363,8 +411,15 @@ bool NavWorld::CalculatePath(const Vector3& source, const Vector3& target, int a
     }
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
-    query_->findStraightPath(startPos, endPos, polys, polyCount, corners, nullptr, nullptr, &cornerCount,
-                             kMaxCorners);
+    const dtStatus straighten = query_->findStraightPath(startPos, endPos, polys, polyCount, corners, nullptr,
+                                                         nullptr, &cornerCount, kMaxCorners);
+    if (dtStatusFailed(straighten)) {
+        Log::Warning("NavMesh: a found path could not be straightened (" + StatusText(straighten) + ")");
+        return false;
+    }
+    if (dtStatusDetail(straighten, DT_BUFFER_TOO_SMALL)) {
+        WarnLimited(straighten);
+    }
     for (int i = 0; i < cornerCount; ++i) {
         path.corners.push_back(ToVector(&corners[i * 3]));
     }
@@ -406,6 +461,7 @@ void NavWorld::Place(NavMeshAgent& agent, const Vector3& position) {
     float pos[3];
     Copy(position, pos);
     dtCrowdAgentParams params{};
+    LL_ASSERT(agent.crowdIndex_ < 0, "an agent is placed in the crowd twice");
     agent.crowdIndex_ = crowd_->addAgent(pos, &params);
     if (agent.crowdIndex_ < 0) {
         return;
@@ -451,6 +507,7 @@ void NavWorld::AddAgent(NavMeshAgent& agent) {
         return;
     }
     agents_.push_back(&agent);
+    LL_ASSERT(agent.crowdIndex_ < 0, "an agent joins the navigation world with a crowd place");
     if (!crowd_) {
         return;
     }
@@ -464,6 +521,7 @@ void NavWorld::AddAgent(NavMeshAgent& agent) {
 void NavWorld::RemoveAgent(NavMeshAgent& agent) {
     Unplace(agent);
     std::erase(agents_, &agent);
+    LL_ASSERT(agent.crowdIndex_ < 0, "a removed agent still holds a place in the crowd");
 }
 
 bool NavWorld::SetDestination(NavMeshAgent& agent, const Vector3& target) {
@@ -647,6 +705,49 @@ void NavWorld::Update(float seconds) {
     }
     for (NavMeshAgent* agent : agents_) {
         Apply(*agent, seconds);
+    }
+}
+
+void NavWorld::Validate() const {
+    LL_ASSERT(!query_ || mesh_, "navigation queries without a mesh");
+    LL_ASSERT(!crowd_ || query_, "a crowd without navigation queries");
+    std::vector<char> taken(static_cast<size_t>(crowdCapacity_), 0);
+    int placed = 0;
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        const NavMeshAgent* agent = agents_[i];
+        LL_ASSERT(agent != nullptr, "a null agent in the agent list");
+        LL_ASSERT(std::find(agents_.begin() + static_cast<long>(i) + 1, agents_.end(), agent) == agents_.end(),
+                  "an agent is listed twice");
+        const int index = agent->crowdIndex_;
+        if (index < 0) {
+            continue;
+        }
+        LL_ASSERT(crowd_ && index < crowdCapacity_, "an agent holds a crowd place outside the crowd");
+        LL_ASSERT(taken[static_cast<size_t>(index)] == 0, "two agents share one crowd place");
+        LL_ASSERT(crowd_->getAgent(index)->active, "an agent holds a crowd place the crowd has freed");
+        taken[static_cast<size_t>(index)] = 1;
+        ++placed;
+    }
+    if (crowd_) {
+        LL_ASSERT(crowd_->getAgentCount() == crowdCapacity_, "the crowd's capacity is not the one recorded");
+        int active = 0;
+        for (int i = 0; i < crowd_->getAgentCount(); ++i) {
+            active += crowd_->getAgent(i)->active ? 1 : 0;
+        }
+        LL_ASSERT(active == placed, "the crowd holds agents the world does not list");
+    }
+    if (mesh_) {
+        const dtNavMesh& mesh = *mesh_;
+        for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+            const dtMeshTile* tile = mesh.getTile(i);
+            if (tile == nullptr || tile->header == nullptr) {
+                continue;
+            }
+            LL_ASSERT(tile->header->x >= 0 && tile->header->x < tilesX_ && tile->header->y >= 0 &&
+                          tile->header->y < tilesY_,
+                      "a tile lies outside the level's tile grid");
+            LL_ASSERT(mesh.getTileAt(tile->header->x, tile->header->y, 0) == tile, "two tiles share a grid cell");
+        }
     }
 }
 

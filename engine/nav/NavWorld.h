@@ -17,6 +17,7 @@ class dtQueryFilter;
 namespace engine {
 
 class NavMeshAgent;
+class NavTileBuilder;
 
 // The navigation mesh (Detour, in tiles), its query object and the crowd that moves the agents.
 // Internal to the navigation module; NavMesh and NavMeshAgent are its public faces.
@@ -53,6 +54,10 @@ public:
     // One frame: rebuild if blocking colliders changed, then move every agent.
     void Update(float seconds);
 
+    // Checks that the agent list, the crowd and the mesh agree; a failed check is a bug here and
+    // asserts. Tests call it after every step.
+    void Validate() const;
+
 private:
     struct Deleters {
         void operator()(dtNavMesh* mesh) const;
@@ -61,7 +66,8 @@ private:
     };
 
     bool BuildAll();
-    void BuildTile(int tileX, int tileY);
+    // Builds one tile and adds it to the mesh; a tile Detour refuses is logged by name and freed.
+    void BuildTile(const NavTileBuilder& builder, int tileX, int tileY);
     void DropMesh();
     void ResetCrowd();
     void Place(NavMeshAgent& agent, const Vector3& position);

@@ -2,11 +2,13 @@
 
 #include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidbodyConstraintsSerializer.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/time/PlayerLoop.h"
 #include "engine/time/Time.h"
@@ -14,11 +16,10 @@
 namespace engine {
 
 void RegisterPhysicsTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterBaseTypes();
     RegisterEnum<ForceMode>("ForceMode", {{"Force", ForceMode::Force},
                                           {"Acceleration", ForceMode::Acceleration},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BodyBinding.h"
 #include "engine/physics/BulletMath.h"
@@ -120,8 +121,11 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
     if (binding == nullptr) {
         return;
     }
+    LL_ASSERT(binding->slot < colliders_.size() && colliders_[binding->slot] == &collider,
+              "a collider's list slot does not point back at it");
     std::vector<ContactTracker::Event> exits = contacts_.TakePairsOf(collider);
     Detach(collider);
+    LL_ASSERT(binding->body == nullptr && !binding->objectInWorld, "a removed collider is still in the world");
     Collider* last = colliders_.back();
     colliders_[binding->slot] = last;
     last->binding()->slot = binding->slot;
@@ -168,6 +172,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     if (binding == nullptr) {
         return;
     }
+    LL_ASSERT(binding->slot < bodies_.size() && bodies_[binding->slot] == binding,
+              "a body's list slot does not point back at it");
     TakeOutOfWorld(*binding);
     for (Collider* child : binding->children) {
         ColliderBinding& childBinding = *child->binding();
@@ -254,6 +260,9 @@ void PhysicsWorld::Bind(Collider& collider) {
     binding.needsBind = false;
     if (body != nullptr && !binding.trigger) {
         BodyBinding& bodyBinding = *body->binding();
+        LL_ASSERT(std::find(bodyBinding.children.begin(), bodyBinding.children.end(), &collider) ==
+                      bodyBinding.children.end(),
+                  "a collider joins its body's compound twice");
         bodyBinding.children.push_back(&collider);
         TakeOutOfWorld(bodyBinding);
         binding.object.reset();
@@ -275,7 +284,10 @@ void PhysicsWorld::Bind(Collider& collider) {
     object.setWorldTransform(ColliderPose(collider));
     AddObject(binding);
     if (body != nullptr) {
-        body->binding()->triggers.push_back(&collider);
+        std::vector<Collider*>& triggers = body->binding()->triggers;
+        LL_ASSERT(std::find(triggers.begin(), triggers.end(), &collider) == triggers.end(),
+                  "a trigger rides along with its body twice");
+        triggers.push_back(&collider);
     }
 }
 
@@ -322,6 +334,8 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
     for (size_t i = 0; i < body.children.size(); ++i) {
         Collider& child = *body.children[i];
         ColliderBinding& childBinding = *child.binding();
+        LL_ASSERT(childBinding.body == body.rigidbody && !childBinding.trigger && childBinding.shape,
+                  "a compound child is not a solid collider bound to its body");
         compound->addChildShape(toBody * ColliderPose(child), childBinding.shape->shape.get());
         childBinding.childIndex = static_cast<int>(i);
         body.layers |= 1u << childBinding.layer;
@@ -584,6 +598,49 @@ btTransform PhysicsWorld::ShapePose(const ColliderBinding& binding) const {
         return body.body->getWorldTransform() * body.compound->getChildTransform(binding.childIndex);
     }
     return ColliderPose(*binding.collider);
+}
+
+void PhysicsWorld::Validate() const {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider* collider = colliders_[i];
+        const ColliderBinding* binding = collider != nullptr ? collider->binding() : nullptr;
+        LL_ASSERT(binding != nullptr && binding->slot == i && binding->collider == collider,
+                  "a listed collider's binding does not point back at its slot");
+        LL_ASSERT(!binding->objectInWorld || (binding->object && binding->object->getUserPointer() == binding),
+                  "a collider's Bullet object is not its own");
+        if (structureDirty_ || binding->needsBind) {
+            continue;
+        }
+        if (binding->body == nullptr) {
+            LL_ASSERT(binding->objectInWorld, "a bound collider without a body is not in the world");
+            continue;
+        }
+        const BodyBinding* body = binding->body->binding();
+        LL_ASSERT(body != nullptr, "a collider rides on a body that has left the world");
+        const std::vector<Collider*>& list = binding->trigger ? body->triggers : body->children;
+        LL_ASSERT(std::count(list.begin(), list.end(), collider) == 1,
+                  "a collider is not listed exactly once by its body");
+        LL_ASSERT(binding->trigger == binding->objectInWorld, "a body's collider has the wrong Bullet object");
+    }
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        const BodyBinding* body = bodies_[i];
+        LL_ASSERT(body != nullptr && body->slot == i && body->rigidbody->binding() == body,
+                  "a listed body's binding does not point back at its slot");
+        for (size_t c = 0; c < body->children.size(); ++c) {
+            const ColliderBinding* child = body->children[c]->binding();
+            LL_ASSERT(child != nullptr && child->body == body->rigidbody && !child->trigger,
+                      "a body's compound child is not a solid collider bound to it");
+            LL_ASSERT(body->dirty || child->childIndex == static_cast<int>(c),
+                      "a compound child's index is not its place in the compound");
+        }
+        for (const Collider* trigger : body->triggers) {
+            const ColliderBinding* binding = trigger->binding();
+            LL_ASSERT(binding != nullptr && binding->body == body->rigidbody && binding->trigger,
+                      "a trigger riding on a body is not bound to it");
+        }
+        LL_ASSERT(body->dirty || body->inWorld, "a rebuilt body is not in the world");
+        LL_ASSERT(!body->dirty || structureDirty_, "a body waits for a rebuild no flush will do");
+    }
 }
 
 } // namespace engine

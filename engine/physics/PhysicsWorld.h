@@ -49,6 +49,9 @@ public:
     void Step(float seconds);
     // Pushes a body's fields (mass, gravity, constraints) to Bullet now.
     void ApplySettings(BodyBinding& body);
+    // Checks that the collider and body lists, the bindings and the Bullet objects agree; a failed
+    // check is a bug here and asserts. Tests call it after every step.
+    void Validate() const;
 
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     // The overlap-query grid, brought up to date with the world.

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/physics/RigidbodyConstraintsSerializer.h"
+
 namespace engine {
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/Serializer.h"
+#include "engine/assets/SerializerFwd.h"
 
 namespace engine {
 
@@ -35,15 +35,6 @@ constexpr bool HasAll(RigidbodyConstraints value, RigidbodyConstraints flags) {
     return (value & flags) == flags;
 }
 
-// In data: a flag name ("FreezeRotation"), a list of names (["FreezeRotation", "FreezePositionY"])
-// or the bit pattern as an integer.
-template <> struct Serializer<RigidbodyConstraints> {
-    static std::string TypeName() { return "RigidbodyConstraints"; }
-    static void Read(const Json& value, RigidbodyConstraints& out, LoadContext& context);
-    static Json Write(RigidbodyConstraints value);
-    static void Clone(const RigidbodyConstraints& source, RigidbodyConstraints& target, const CloneContext&) {
-        target = source;
-    }
-};
+template <> struct Serializer<RigidbodyConstraints>;
 
 } // namespace engine

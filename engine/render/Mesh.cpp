@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshSerializer.h"
 #include "engine/render/Meshes.h"
 
 namespace engine {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Serializer.h"
+#include "engine/assets/SerializerFwd.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/BoundingBox.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -72,13 +73,6 @@ private:
     uint64_t version_ = 0;
 };
 
-// Mesh fields take a built-in mesh by name ("Box", "Tree", see Meshes) or a reference to a mesh
-// asset ({"asset": "Assets/.../x.json"}).
-template <> struct Serializer<Ref<Mesh>> {
-    static std::string TypeName() { return "mesh"; }
-    static void Read(const Json& value, Ref<Mesh>& out, LoadContext& context);
-    static Json Write(const Ref<Mesh>& value);
-    static void Clone(const Ref<Mesh>& source, Ref<Mesh>& target, const CloneContext&) { target = source; }
-};
+template <> struct Serializer<Ref<Mesh>>;
 
 } // namespace engine

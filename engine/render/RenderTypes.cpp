@@ -2,12 +2,14 @@
 
 #include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSerializer.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/Renderer.h"
@@ -16,11 +18,10 @@ namespace engine {
 
 // One body: it is the friend that may name the classes' private fields.
 void RegisterRenderTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterBaseTypes();
     RegisterEnum<CameraClearFlags>("CameraClearFlags", {{"SolidColor", CameraClearFlags::SolidColor},
                                                         {"Depth", CameraClearFlags::Depth},

@@ -56,14 +56,6 @@ Vector3 Uniform(float value) {
     return {value, value, value};
 }
 
-// Shakes and punches: the transform's channel swings through `waypoints` and ends where it began.
-Tween Vibrate(Transform* transform, VibrationChannel channel, std::vector<Vector3> waypoints,
-              float duration) {
-    return Tween::Create(transform,
-                         std::make_unique<VibrationDriver>(transform, channel, std::move(waypoints)),
-                         duration, Ease::Linear);
-}
-
 } // namespace
 
 Tween Tween::Create(const Object* target, std::unique_ptr<TweenDriver> driver, float duration, Ease ease) {
@@ -77,93 +69,78 @@ Tween Tween::Create(const Object* target, std::unique_ptr<TweenDriver> driver, f
     return Tween(registry.IdOf(index));
 }
 
+template <class MakeDriver>
+Tween Tween::OnTransform(const char* factory, Transform* transform, float duration, MakeDriver makeDriver,
+                         Ease ease) {
+    if (transform == nullptr) {
+        return Refused(factory);
+    }
+    return Create(transform, makeDriver(), duration, ease);
+}
+
 Tween Tween::Refused(const char* factory) {
     Log::Warning(std::string("Tween::") + factory + " was given no object to animate; nothing will move");
     return Tween();
 }
 
 Tween Tween::Move(Transform* transform, const Vector3& to, float duration) {
-    if (transform == nullptr) {
-        return Refused("Move");
-    }
-    return Create(transform, VectorDriver(transform, &Transform::position, &Transform::SetPosition, to),
-                  duration);
+    return OnTransform("Move", transform, duration, [&] {
+        return VectorDriver(transform, &Transform::position, &Transform::SetPosition, to);
+    });
 }
 
 Tween Tween::MoveX(Transform* transform, float to, float duration) {
-    if (transform == nullptr) {
-        return Refused("MoveX");
-    }
-    return Create(transform, AxisDriver(transform, &Transform::position, &Transform::SetPosition, 0, to),
-                  duration);
+    return OnTransform("MoveX", transform, duration, [&] {
+        return AxisDriver(transform, &Transform::position, &Transform::SetPosition, 0, to);
+    });
 }
 
 Tween Tween::MoveY(Transform* transform, float to, float duration) {
-    if (transform == nullptr) {
-        return Refused("MoveY");
-    }
-    return Create(transform, AxisDriver(transform, &Transform::position, &Transform::SetPosition, 1, to),
-                  duration);
+    return OnTransform("MoveY", transform, duration, [&] {
+        return AxisDriver(transform, &Transform::position, &Transform::SetPosition, 1, to);
+    });
 }
 
 Tween Tween::MoveZ(Transform* transform, float to, float duration) {
-    if (transform == nullptr) {
-        return Refused("MoveZ");
-    }
-    return Create(transform, AxisDriver(transform, &Transform::position, &Transform::SetPosition, 2, to),
-                  duration);
+    return OnTransform("MoveZ", transform, duration, [&] {
+        return AxisDriver(transform, &Transform::position, &Transform::SetPosition, 2, to);
+    });
 }
 
 Tween Tween::LocalMove(Transform* transform, const Vector3& to, float duration) {
-    if (transform == nullptr) {
-        return Refused("LocalMove");
-    }
-    return Create(transform,
-                  VectorDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, to),
-                  duration);
+    return OnTransform("LocalMove", transform, duration, [&] {
+        return VectorDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, to);
+    });
 }
 
 Tween Tween::LocalMoveX(Transform* transform, float to, float duration) {
-    if (transform == nullptr) {
-        return Refused("LocalMoveX");
-    }
-    return Create(transform,
-                  AxisDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, 0, to),
-                  duration);
+    return OnTransform("LocalMoveX", transform, duration, [&] {
+        return AxisDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, 0, to);
+    });
 }
 
 Tween Tween::LocalMoveY(Transform* transform, float to, float duration) {
-    if (transform == nullptr) {
-        return Refused("LocalMoveY");
-    }
-    return Create(transform,
-                  AxisDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, 1, to),
-                  duration);
+    return OnTransform("LocalMoveY", transform, duration, [&] {
+        return AxisDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, 1, to);
+    });
 }
 
 Tween Tween::LocalMoveZ(Transform* transform, float to, float duration) {
-    if (transform == nullptr) {
-        return Refused("LocalMoveZ");
-    }
-    return Create(transform,
-                  AxisDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, 2, to),
-                  duration);
+    return OnTransform("LocalMoveZ", transform, duration, [&] {
+        return AxisDriver(transform, &Transform::localPosition, &Transform::SetLocalPosition, 2, to);
+    });
 }
 
 Tween Tween::Rotate(Transform* transform, const Vector3& eulerDegrees, float duration) {
-    if (transform == nullptr) {
-        return Refused("Rotate");
-    }
-    return Create(transform, std::make_unique<RotationDriver>(transform, eulerDegrees, Space::World),
-                  duration);
+    return OnTransform("Rotate", transform, duration, [&] {
+        return std::make_unique<RotationDriver>(transform, eulerDegrees, Space::World);
+    });
 }
 
 Tween Tween::LocalRotate(Transform* transform, const Vector3& eulerDegrees, float duration) {
-    if (transform == nullptr) {
-        return Refused("LocalRotate");
-    }
-    return Create(transform, std::make_unique<RotationDriver>(transform, eulerDegrees, Space::Self),
-                  duration);
+    return OnTransform("LocalRotate", transform, duration, [&] {
+        return std::make_unique<RotationDriver>(transform, eulerDegrees, Space::Self);
+    });
 }
 
 Tween Tween::Scale(Transform* transform, float to, float duration) {
@@ -171,11 +148,9 @@ Tween Tween::Scale(Transform* transform, float to, float duration) {
 }
 
 Tween Tween::Scale(Transform* transform, const Vector3& to, float duration) {
-    if (transform == nullptr) {
-        return Refused("Scale");
-    }
-    return Create(transform, VectorDriver(transform, &Transform::localScale, &Transform::SetLocalScale, to),
-                  duration);
+    return OnTransform("Scale", transform, duration, [&] {
+        return VectorDriver(transform, &Transform::localScale, &Transform::SetLocalScale, to);
+    });
 }
 
 Tween Tween::ShakePosition(Transform* transform, float duration, float strength, int vibrato,
@@ -185,11 +160,14 @@ Tween Tween::ShakePosition(Transform* transform, float duration, float strength,
 
 Tween Tween::ShakePosition(Transform* transform, float duration, const Vector3& strength, int vibrato,
                            float randomness, bool fadeOut) {
-    if (transform == nullptr) {
-        return Refused("ShakePosition");
-    }
-    return Vibrate(transform, VibrationChannel::LocalPosition,
-                   Vibration::Shake(duration, strength, vibrato, randomness, fadeOut), duration);
+    return OnTransform(
+        "ShakePosition", transform, duration,
+        [&] {
+            return std::make_unique<VibrationDriver>(
+                transform, VibrationChannel::LocalPosition,
+                Vibration::Shake(duration, strength, vibrato, randomness, fadeOut));
+        },
+        Ease::Linear);
 }
 
 Tween Tween::ShakeRotation(Transform* transform, float duration, float strength, int vibrato,
@@ -199,11 +177,14 @@ Tween Tween::ShakeRotation(Transform* transform, float duration, float strength,
 
 Tween Tween::ShakeRotation(Transform* transform, float duration, const Vector3& strength, int vibrato,
                            float randomness, bool fadeOut) {
-    if (transform == nullptr) {
-        return Refused("ShakeRotation");
-    }
-    return Vibrate(transform, VibrationChannel::LocalRotation,
-                   Vibration::Shake(duration, strength, vibrato, randomness, fadeOut), duration);
+    return OnTransform(
+        "ShakeRotation", transform, duration,
+        [&] {
+            return std::make_unique<VibrationDriver>(
+                transform, VibrationChannel::LocalRotation,
+                Vibration::Shake(duration, strength, vibrato, randomness, fadeOut));
+        },
+        Ease::Linear);
 }
 
 Tween Tween::ShakeScale(Transform* transform, float duration, float strength, int vibrato, float randomness,
@@ -213,38 +194,47 @@ Tween Tween::ShakeScale(Transform* transform, float duration, float strength, in
 
 Tween Tween::ShakeScale(Transform* transform, float duration, const Vector3& strength, int vibrato,
                         float randomness, bool fadeOut) {
-    if (transform == nullptr) {
-        return Refused("ShakeScale");
-    }
-    return Vibrate(transform, VibrationChannel::LocalScale,
-                   Vibration::Shake(duration, strength, vibrato, randomness, fadeOut), duration);
+    return OnTransform(
+        "ShakeScale", transform, duration,
+        [&] {
+            return std::make_unique<VibrationDriver>(
+                transform, VibrationChannel::LocalScale,
+                Vibration::Shake(duration, strength, vibrato, randomness, fadeOut));
+        },
+        Ease::Linear);
 }
 
 Tween Tween::PunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato,
                            float elasticity) {
-    if (transform == nullptr) {
-        return Refused("PunchPosition");
-    }
-    return Vibrate(transform, VibrationChannel::LocalPosition,
-                   Vibration::Punch(punch, duration, vibrato, elasticity), duration);
+    return OnTransform(
+        "PunchPosition", transform, duration,
+        [&] {
+            return std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalPosition,
+                                                     Vibration::Punch(punch, duration, vibrato, elasticity));
+        },
+        Ease::Linear);
 }
 
 Tween Tween::PunchRotation(Transform* transform, const Vector3& punch, float duration, int vibrato,
                            float elasticity) {
-    if (transform == nullptr) {
-        return Refused("PunchRotation");
-    }
-    return Vibrate(transform, VibrationChannel::LocalRotation,
-                   Vibration::Punch(punch, duration, vibrato, elasticity), duration);
+    return OnTransform(
+        "PunchRotation", transform, duration,
+        [&] {
+            return std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalRotation,
+                                                     Vibration::Punch(punch, duration, vibrato, elasticity));
+        },
+        Ease::Linear);
 }
 
 Tween Tween::PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato,
                         float elasticity) {
-    if (transform == nullptr) {
-        return Refused("PunchScale");
-    }
-    return Vibrate(transform, VibrationChannel::LocalScale,
-                   Vibration::Punch(punch, duration, vibrato, elasticity), duration);
+    return OnTransform(
+        "PunchScale", transform, duration,
+        [&] {
+            return std::make_unique<VibrationDriver>(transform, VibrationChannel::LocalScale,
+                                                     Vibration::Punch(punch, duration, vibrato, elasticity));
+        },
+        Ease::Linear);
 }
 
 Tween Tween::SetEase(Ease ease) const {

@@ -95,6 +95,12 @@ public:
     Tween From() const;
 
 private:
+    // The transform factories' common start: no transform is refused with a warning; otherwise
+    // the driver from `makeDriver` animates it. Shakes and punches pass Ease::Linear and end where
+    // they began.
+    template <class MakeDriver>
+    static Tween OnTransform(const char* factory, Transform* transform, float duration, MakeDriver makeDriver,
+                             Ease ease = Ease::OutQuad);
     static Tween Refused(const char* factory);
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Once.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -120,11 +121,10 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void RegisterTweenSystem() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     PlayerLoop::AddSystem(LoopPhase::AfterUpdate, 0, "tweens",
                           [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }

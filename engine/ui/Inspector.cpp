@@ -1,5 +1,6 @@
 #include "engine/ui/Inspector.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 

@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include "engine/ui/SpriteSerializer.h"
+
 namespace engine {
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/Serializer.h"
+#include "engine/assets/SerializerFwd.h"
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -44,11 +44,6 @@ struct Sprite {
     bool isIcon() const { return shape >= SpriteShape::Coin; }
 };
 
-template <> struct Serializer<Sprite> {
-    static std::string TypeName() { return "Sprite"; }
-    static void Read(const Json& value, Sprite& out, LoadContext& context);
-    static Json Write(const Sprite& value);
-    static void Clone(const Sprite& source, Sprite& target, const CloneContext&) { target = source; }
-};
+template <> struct Serializer<Sprite>;
 
 } // namespace engine

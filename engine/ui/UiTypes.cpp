@@ -4,6 +4,7 @@
 
 #include "engine/assets/BaseTypes.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/events/EventSerializer.h"
 #include "engine/time/PlayerLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSerializer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRenderer.h"

@@ -1,8 +1,5 @@
 #include "tests/game/GameFixture.h"
 
-#include <atomic>
-#include <string>
-
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +8,8 @@
 #include "Assets/Game/Scripts/GameRegistration.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
 
+#include "tests/support/TempFolder.h"
+
 namespace game_tests {
 
 void GameFixture::SetUp() {
@@ -18,11 +17,7 @@ void GameFixture::SetUp() {
     RegisterGameTypes();
     engine::SceneManager::ResetAll();
     engine::Tweens::KillAll();
-    static std::atomic<int> counter = 0;
-    dataFolder = std::filesystem::temp_directory_path() /
-                 ("ll_game_tests_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(dataFolder);
-    std::filesystem::create_directories(dataFolder);
+    dataFolder = testing_support::MakeTempFolder("ll-game");
     engine::DataFolder::SetOverride(dataFolder);
     engine::PlayerPrefs::Reload();
     SaveLoad::Reload();

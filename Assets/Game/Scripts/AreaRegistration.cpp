@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/AreaRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/AreaPayingState.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
@@ -168,11 +169,10 @@ void RegisterRebuildArea() {
 } // namespace
 
 void RegisterAreaTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterStateMachine();
     RegisterPayingState();

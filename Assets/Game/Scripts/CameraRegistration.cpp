@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/CameraRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/CameraLookAt.h"
 #include "Assets/Game/Scripts/CameraStates.h"
@@ -33,11 +34,10 @@ template <class T> engine::TypeBuilder<T> RegisterRotator(const char* name) {
 } // namespace
 
 void RegisterCameraTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     engine::Register<BaseCameraState>("BaseCameraState")
         .Field("deafultFOV", &BaseCameraState::deafultFOV)

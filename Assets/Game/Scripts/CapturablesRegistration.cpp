@@ -1,6 +1,8 @@
 #include "Assets/Game/Scripts/CapturablesRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/Capturable/CapturableHuman.h"
 #include "Assets/Game/Scripts/Capturable/CapturableItemBase.h"
@@ -67,11 +69,10 @@ void RegisterCaptureProps() {
 } // namespace
 
 void RegisterCapturableTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterCapturables();
     RegisterCaptureProps();

@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/CaptureRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/EngineTypes.h"
 #include "Assets/Game/Scripts/Humans/CaptureController.h"
@@ -94,11 +95,10 @@ void RegisterCaptureController() {
 } // namespace
 
 void RegisterCaptureTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterZoneParts();
     RegisterZoneController();

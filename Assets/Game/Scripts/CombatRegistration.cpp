@@ -1,6 +1,8 @@
 #include "Assets/Game/Scripts/CombatRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/Capturable/Health.h"
 #include "Assets/Game/Scripts/Capturable/HealthCanvas.h"
@@ -170,11 +172,10 @@ void RegisterFighting() {
 } // namespace
 
 void RegisterCombatTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterPooling();
     RegisterHealth();

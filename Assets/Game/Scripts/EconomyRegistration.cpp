@@ -1,6 +1,8 @@
 #include "Assets/Game/Scripts/EconomyRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/Capturable/StarMedalMoney.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"
@@ -69,11 +71,10 @@ void RegisterStarMedalMoney() {
 } // namespace
 
 void RegisterEconomyTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterCombatTypes();
     RegisterMoneyManager();

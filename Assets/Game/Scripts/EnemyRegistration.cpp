@@ -1,6 +1,8 @@
 #include "Assets/Game/Scripts/EnemyRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 #include "engine/nav/NavTypes.h"
 
 #include "Assets/Game/Scripts/Area/LevelNavMesh.h"
@@ -193,11 +195,10 @@ void RegisterBases() {
 } // namespace
 
 void RegisterEnemyTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     engine::RegisterNavTypes();
     RegisterCombatTypes();

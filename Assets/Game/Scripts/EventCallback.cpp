@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
 
 EventCallback::EventCallback(const EventCallback& other) : persistentCalls(other.persistentCalls) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Serializer.h"
+#include "engine/assets/SerializerFwd.h"
 #include "engine/assets/Value.h"
 #include "engine/events/Action.h"
 #include "engine/events/Event.h"
@@ -33,17 +33,4 @@ private:
         std::make_shared<engine::Action<const std::vector<engine::Value>&>>();
 };
 
-// In data: a list of calls, as for any event. The game raises one event, the game-state event,
-// whose array holds one GameState, so bound operations take one GameState (or nothing).
-template <> struct engine::Serializer<EventCallback> {
-    static std::string TypeName() { return "event"; }
-    static void Read(const Json& value, EventCallback& out, LoadContext& context) {
-        detail::ReadPersistentCalls(value, out.persistentCalls, {ValueKind::Int}, context);
-    }
-    static Json Write(const EventCallback& value) {
-        return detail::WritePersistentCalls(value.persistentCalls);
-    }
-    static void Clone(const EventCallback& source, EventCallback& target, const CloneContext& context) {
-        detail::ClonePersistentCalls(source.persistentCalls, target.persistentCalls, context);
-    }
-};
+template <> struct engine::Serializer<EventCallback>;

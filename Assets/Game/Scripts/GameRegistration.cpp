@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/GameRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/AreaRegistration.h"
 #include "Assets/Game/Scripts/AttackType.h"
@@ -17,6 +18,7 @@
 #include "Assets/Game/Scripts/EnemyRegistration.h"
 #include "Assets/Game/Scripts/EnemyType.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
+#include "Assets/Game/Scripts/EventCallbackSerializer.h"
 #include "Assets/Game/Scripts/EventData.h"
 #include "Assets/Game/Scripts/FloatVariable.h"
 #include "Assets/Game/Scripts/GameEvent.h"
@@ -317,11 +319,10 @@ void RegisterUtilities() {
 } // namespace
 
 void RegisterGameTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterEnumerations();
     RegisterEventsAndVariables();

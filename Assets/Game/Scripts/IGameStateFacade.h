@@ -2,7 +2,7 @@
 
 #include "Assets/Game/Scripts/Zelkor/GameStatesFactory/GameStateFactory.h"
 
-// The game-side view of the maker's state framework.
+// The game-side view of our state framework under Zelkor/: what gameplay code may ask of it.
 class IGameStateFacade {
 public:
     virtual ~IGameStateFacade() = default;

@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/LevelRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/ChooseCompleteButton.h"
 #include "Assets/Game/Scripts/CompleteBaseMarker.h"
@@ -53,11 +54,10 @@ void RegisterScreenRecords() {
 } // namespace
 
 void RegisterLevelTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterScreenRecords();
     using Level_Manager::LevelManager;

@@ -1,6 +1,8 @@
 #include "Assets/Game/Scripts/PlayerCollisionRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/EconomyRegistration.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
@@ -48,11 +50,10 @@ void RegisterFeedback() {
 } // namespace
 
 void RegisterPlayerCollisionTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterSquadTypes();
     RegisterEconomyTypes();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/AudioSetting.h"
 #include "Assets/Game/Scripts/CameraRegistration.h"
@@ -228,11 +229,10 @@ void RegisterThemes() {
 } // namespace
 
 void RegisterSettingsTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     engine::RegisterAudioTypes();
     RegisterCameraTypes();

@@ -1,6 +1,8 @@
 #include "Assets/Game/Scripts/SmallBehavioursRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
+#include "engine/events/EventSerializer.h"
 
 #include "Assets/Game/Scripts/AlignToGround.h"
 #include "Assets/Game/Scripts/ColorProperty.h"
@@ -12,11 +14,10 @@
 #include "Assets/Game/Scripts/Zelkor/SaveLoadManager/TestLogic.h"
 
 void RegisterSmallBehaviourTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
 
     engine::Register<AlignToGround>("AlignToGround")

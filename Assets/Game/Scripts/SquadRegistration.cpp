@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/SquadRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/BaseClasses/GroupControllerBase.h"
 #include "Assets/Game/Scripts/CombatRegistration.h"
@@ -115,11 +116,10 @@ void RegisterSoldier() {
 } // namespace
 
 void RegisterSquadTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterCombatTypes();
     RegisterCommander();

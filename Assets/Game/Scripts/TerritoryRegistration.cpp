@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/TerritoryRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 #include "engine/render/MeshRenderer.h"
 
 #include "Assets/Game/Scripts/Area/CountryState.h"
@@ -85,11 +86,10 @@ void RegisterEnemyColors() {
 } // namespace
 
 void RegisterTerritoryTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterTeams();
     RegisterMapTiles();

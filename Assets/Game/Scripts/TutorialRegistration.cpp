@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/TutorialRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
 
 #include "Assets/Game/Scripts/ArrowIndicatorScript.h"
 #include "Assets/Game/Scripts/ArrowSequence.h"
@@ -110,11 +111,10 @@ void RegisterMessageRecord() {
 } // namespace
 
 void RegisterTutorialTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterTutorialManager();
     RegisterDisplays();

@@ -1,15 +1,10 @@
 #include "Assets/Game/Scripts/UMRecruit.h"
 
 #include "Assets/Game/Scripts/GamePlayUI.h"
-#include "Assets/Game/Scripts/GameStateArgument.h"
 #include "Assets/Game/Scripts/Managers/CameraManager.h"
 #include "Assets/Game/Scripts/Required.h"
 
-void UMRecruit::OnEventRaisedCallback(const std::vector<engine::Value>& param) {
-    OnEventRaisedCallback(GameStateArgument(param));
-}
-
-void UMRecruit::OnEventRaisedCallback(GameState state) {
+void UMRecruit::OnGameState(GameState state) {
     if (state != GameState::Recruit) {
         return;
     }

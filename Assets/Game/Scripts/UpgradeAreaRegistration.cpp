@@ -1,6 +1,8 @@
 #include "Assets/Game/Scripts/UpgradeAreaRegistration.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Once.h"
+#include "engine/ui/SpriteSerializer.h"
 
 #include "Assets/Game/Scripts/AreaRegistration.h"
 #include "Assets/Game/Scripts/EngineTypes.h"
@@ -91,11 +93,10 @@ void RegisterUpgradePanel() {
 } // namespace
 
 void RegisterUpgradeAreaTypes() {
-    static bool registered = false;
-    if (registered) {
+    static engine::Once once;
+    if (!once.First()) {
         return;
     }
-    registered = true;
     RegisterEngineTypesForGame();
     RegisterAreaTypes();
     RegisterUpgradeManager();

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "tests/engine/anim/AnimFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace anim_tests {
 namespace {
@@ -20,9 +22,7 @@ class AnimationFilesTest : public AnimFixture {
 protected:
     void SetUp() override {
         AnimFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "ll-anim-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = testing_support::MakeTempFolder("ll-anim");
         engine::AssetDatabase::SetContentRoot(root_);
         Write("Attack.json", Json::parse(R"({"type": "AnimationClip", "fields": {
             "frameRate": 30, "length": 1, "loop": true,

@@ -9,6 +9,7 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/events/Event.h"
+#include "engine/events/EventSerializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

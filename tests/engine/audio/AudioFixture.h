@@ -14,6 +14,7 @@
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace audio_tests {
 
@@ -23,9 +24,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::RegisterAudioTypes();
-        std::string pattern = (std::filesystem::temp_directory_path() / "ll-audio-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = testing_support::MakeTempFolder("ll-audio");
         engine::AssetDatabase::SetContentRoot(root_);
     }
     void TearDown() override {

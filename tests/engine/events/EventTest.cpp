@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/events/Action.h"
 #include "engine/scene/GameObject.h"
 

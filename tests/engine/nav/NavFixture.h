@@ -5,6 +5,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavTypes.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,8 +26,22 @@ protected:
         settings.obstacleLayers = engine::LayerMask::Of(kObstacleLayer);
     }
     void TearDown() override {
+        Validate();
         engine::NavMesh::Clear();
         EngineFixture::TearDown();
+    }
+
+    // Runs frames of 1/60 s, checking the navigation world's bookkeeping after each.
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            EngineFixture::Frames(1);
+            Validate();
+        }
+    }
+    static void Validate() {
+        if (const engine::NavWorld* world = engine::NavWorld::Instance()) {
+            world->Validate();
+        }
     }
 
     // A ground slab from (minX, minZ) to (maxX, maxZ).

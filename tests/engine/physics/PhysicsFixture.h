@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -57,6 +58,7 @@ protected:
         ContactProbe::collisions().clear();
     }
     void TearDown() override {
+        Validate();
         EngineFixture::TearDown();
         engine::Physics::SetLayerCollisionMatrix(engine::LayerCollisionMatrix());
         engine::Physics::SetLayerPushMatrix(engine::LayerCollisionMatrix());
@@ -98,6 +100,19 @@ protected:
     static void Steps(int count) {
         for (int i = 0; i < count; ++i) {
             engine::Physics::Simulate(0.02f);
+            Validate();
+        }
+    }
+    // Runs frames of 1/60 s, checking the physics world's bookkeeping after each.
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            EngineFixture::Frames(1);
+            Validate();
+        }
+    }
+    static void Validate() {
+        if (const engine::PhysicsWorld* world = engine::PhysicsWorld::Instance()) {
+            world->Validate();
         }
     }
     static void Move(engine::Collider* collider, const engine::Vector3& position) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/LoadContext.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/RigidbodyConstraintsSerializer.h"
 #include "engine/scene/Layers.h"
 
 #include "tests/engine/physics/PhysicsFixture.h"

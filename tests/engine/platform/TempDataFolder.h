@@ -16,6 +16,7 @@
 #include "engine/platform/SocialPlatform.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform_tests {
 
@@ -24,9 +25,7 @@ namespace platform_tests {
 class TempDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ll-platform-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = testing_support::MakeTempFolder("ll-platform");
         engine::DataFolder::SetOverride(folder_);
         engine::PlayerPrefs::Reload();
     }

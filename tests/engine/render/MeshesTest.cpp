@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshSerializer.h"
 
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/LogCapture.h"

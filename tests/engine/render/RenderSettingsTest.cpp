@@ -1,6 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/LoadContext.h"
 #include "engine/assets/TypeRegistry.h"

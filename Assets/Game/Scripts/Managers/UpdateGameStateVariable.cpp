@@ -1,14 +1,9 @@
 #include "Assets/Game/Scripts/Managers/UpdateGameStateVariable.h"
 
-#include "Assets/Game/Scripts/GameStateArgument.h"
 
 namespace Assets::Game::Scripts::Managers {
 
-void UpdateGameStateVariable::OnEventRaisedCallback(const std::vector<engine::Value>& param) {
-    OnEventRaisedCallback(GameStateArgument(param));
-}
-
-void UpdateGameStateVariable::OnEventRaisedCallback(GameState state) {
+void UpdateGameStateVariable::OnGameState(GameState state) {
     _gameState.SetValue(state);
 }
 

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/Behaviour.h"
-
-#include "Assets/Game/Scripts/GameState.h"
-#include "Assets/Game/Scripts/GenericReference.h"
-#include "Assets/Game/Scripts/IGenericCallback.h"
+#include "Assets/Game/Scripts/GameStateHandler.h"
 
 namespace Assets::Game::Scripts::Managers::Level_Manager {
 
 // A level handler on the game-state event that has nothing to do in any state.
-class LMGameplay : public engine::Behaviour, public IGenericCallback {
-public:
-    void OnEventRaisedCallback(const std::vector<engine::Value>& param) override;
-    void OnEventRaisedCallback(GameState state);
-};
+class LMGameplay : public GameStateHandler {};
 
 } // namespace Assets::Game::Scripts::Managers::Level_Manager

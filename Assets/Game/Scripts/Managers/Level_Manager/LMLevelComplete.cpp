@@ -1,17 +1,12 @@
 #include "Assets/Game/Scripts/Managers/Level_Manager/LMLevelComplete.h"
 
-#include "Assets/Game/Scripts/GameStateArgument.h"
 #include "Assets/Game/Scripts/Managers/Level_Manager/LevelManager.h"
 #include "Assets/Game/Scripts/SaveKeys.h"
 #include "Assets/Game/Scripts/SaveLoad.h"
 
 namespace Assets::Game::Scripts::Managers::Level_Manager {
 
-void LMLevelComplete::OnEventRaisedCallback(const std::vector<engine::Value>& param) {
-    OnEventRaisedCallback(GameStateArgument(param));
-}
-
-void LMLevelComplete::OnEventRaisedCallback(GameState state) {
+void LMLevelComplete::OnGameState(GameState state) {
     if (state != GameState::LevelComplete) {
         return;
     }

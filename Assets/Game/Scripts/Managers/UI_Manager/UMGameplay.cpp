@@ -2,16 +2,11 @@
 
 #include <string>
 
-#include "Assets/Game/Scripts/GameStateArgument.h"
 #include "Assets/Game/Scripts/Managers/Level_Manager/LevelManager.h"
 
 namespace Assets::Game::Scripts::Managers::UI_Manager {
 
-void UMGameplay::OnEventRaisedCallback(const std::vector<engine::Value>& param) {
-    OnEventRaisedCallback(GameStateArgument(param));
-}
-
-void UMGameplay::OnEventRaisedCallback(GameState state) {
+void UMGameplay::OnGameState(GameState state) {
     const bool steering = state == GameState::MainMenu || state == GameState::Gameplay;
     // The stick stays in place under the title screen, but only play reads it: keys and a gamepad
     // would otherwise walk the commander about behind the menu.

@@ -197,21 +197,33 @@ protected:
     TeamsManager* manager = nullptr;
 };
 
-TEST_F(SquadActivationTest, RestoringTwelveSoldiersActivatesOnlyTheSecondOpponent) {
+// Rebuilding a stored squad brings the second opponent in as it passes 11 soldiers and the third
+// as it passes 20.
+struct RestoredSquad {
+    int soldiers;
+    bool secondOpponent;
+    bool thirdOpponent;
+};
+
+class SquadRestoreActivationTest : public SquadActivationTest,
+                                   public testing::WithParamInterface<RestoredSquad> {};
+
+TEST_P(SquadRestoreActivationTest, RestoringTheSquadActivatesTheOpponentsItsSizePassed) {
+    const RestoredSquad c = GetParam();
     MakeTeams();
-    MakeLevel(0.0f, {}, 12);
-    EXPECT_EQ(squad->GetGroupMemberCount(), 12);
-    EXPECT_TRUE(manager->GetTeamByName("Opponent2").IsActive);
-    EXPECT_FALSE(manager->GetTeamByName("Opponent3").IsActive);
+    MakeLevel(0.0f, {}, c.soldiers);
+    EXPECT_EQ(squad->GetGroupMemberCount(), c.soldiers);
+    EXPECT_EQ(manager->GetTeamByName("Opponent2").IsActive, c.secondOpponent);
+    EXPECT_EQ(manager->GetTeamByName("Opponent3").IsActive, c.thirdOpponent);
 }
 
-TEST_F(SquadActivationTest, RestoringTwentyFiveSoldiersActivatesBothOpponents) {
-    MakeTeams();
-    MakeLevel(0.0f, {}, 25);
-    EXPECT_EQ(squad->GetGroupMemberCount(), 25);
-    EXPECT_TRUE(manager->GetTeamByName("Opponent2").IsActive);
-    EXPECT_TRUE(manager->GetTeamByName("Opponent3").IsActive);
-}
+INSTANTIATE_TEST_SUITE_P(Squad, SquadRestoreActivationTest,
+                         testing::Values(RestoredSquad{10, false, false}, RestoredSquad{11, true, false},
+                                         RestoredSquad{19, true, false}, RestoredSquad{20, true, true},
+                                         RestoredSquad{25, true, true}),
+                         [](const testing::TestParamInfo<RestoredSquad>& param) {
+                             return std::to_string(param.param.soldiers) + "Soldiers";
+                         });
 
 TEST_F(SquadActivationTest, SoldiersBoughtDuringPlayLeaveTheOpponentsAlone) {
     MakeTeams();

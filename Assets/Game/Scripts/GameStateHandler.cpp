@@ -1,0 +1,7 @@
+#include "Assets/Game/Scripts/GameStateHandler.h"
+
+#include "Assets/Game/Scripts/GameStateArgument.h"
+
+void GameStateHandler::OnEventRaisedCallback(const std::vector<engine::Value>& param) {
+    OnEventRaisedCallback(GameStateArgument(param));
+}
