@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -285,40 +286,6 @@ TEST_F(LooplegionRunTest, WithoutADisplayAWindowedRunGoesOnHeadless) {
         << outcome.output;
 }
 
-TEST_F(LooplegionRunTest, AScreenshotUnderAVirtualDisplayShowsTheScene) {
-    if (Shell("command -v xvfb-run").exitCode != 0) {
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
-    }
-    const fs::path picture = folder_ / "shot.png";
-    const Outcome outcome =
-        Shell("xvfb-run -a -s \"-screen 0 1080x1920x24\" " + std::string(LL_LOOPLEGION_BINARY) +
-              " --data-dir " + (folder_ / "data").string() + " --scene " + kDemo +
-              " --frames 10 --width 270 --height 480 --screenshot " + picture.string());
-    if (outcome.exitCode != 0 && (outcome.output.find("xvfb-run: error") != std::string::npos ||
-                                  outcome.output.find("no display") != std::string::npos)) {
-        GTEST_SKIP() << "no virtual X server could be started: " << outcome.output;
-    }
-    ASSERT_EQ(0, outcome.exitCode) << outcome.output;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(nullptr, pixels) << "not a PNG";
-    EXPECT_EQ(270, width);
-    EXPECT_EQ(480, height);
-    // The demo's sky colour; most of the picture is ground, props and characters.
-    const int sky[3] = {0xA9, 0xDC, 0xF5};
-    int scene = 0;
-    for (int i = 0; i < width * height; ++i) {
-        const stbi_uc* p = pixels + i * 3;
-        if (std::abs(p[0] - sky[0]) + std::abs(p[1] - sky[1]) + std::abs(p[2] - sky[2]) > 24) {
-            ++scene;
-        }
-    }
-    stbi_image_free(pixels);
-    EXPECT_GT(scene, width * height / 2);
-}
-
 // Runs `script` (a shell script that may start the binary as $GAME) on a virtual display without
 // a window manager; false when no virtual display can be had here.
 bool UnderVirtualDisplay(const std::string& screen, const std::string& script, Outcome& outcome) {
@@ -328,10 +295,59 @@ bool UnderVirtualDisplay(const std::string& screen, const std::string& script, O
     // Parallel test processes each search for a free display from a number of their own: two
     // servers started at once from the same number can end up sharing one display.
     const std::string first = std::to_string(100 + ::getpid() % 20000);
-    outcome = Shell("GAME=" + std::string(LL_LOOPLEGION_BINARY) + " xvfb-run -a -n " + first + " -s \"-screen 0 " +
-                    screen + "\" sh -c '" + script + "'");
+    outcome = Shell("GAME=" + std::string(LL_LOOPLEGION_BINARY) + " xvfb-run -a -n " + first +
+                    " -s \"-screen 0 " + screen + "\" sh -c '" + script + "'");
     return outcome.output.find("xvfb-run: error") == std::string::npos &&
            outcome.output.find("no display") == std::string::npos;
+}
+
+// A PNG's pixels as RGB, or no pixels when the file is not one.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<stbi_uc> rgb;
+
+    // How many pixels `counts` accepts.
+    template <class Predicate> int Count(Predicate counts) const {
+        int found = 0;
+        for (int i = 0; i < width * height; ++i) {
+            found += counts(&rgb[static_cast<size_t>(i) * 3]) ? 1 : 0;
+        }
+        return found;
+    }
+};
+
+Picture ReadPicture(const fs::path& file) {
+    Picture picture;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 3);
+    if (pixels != nullptr) {
+        picture.rgb.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(pixels);
+    }
+    return picture;
+}
+
+TEST_F(LooplegionRunTest, AScreenshotUnderAVirtualDisplayShowsTheScene) {
+    const fs::path picture = folder_ / "shot.png";
+    Outcome outcome;
+    if (!UnderVirtualDisplay("1080x1920x24",
+                             "$GAME --data-dir " + (folder_ / "data").string() + " --scene " + kDemo +
+                                 " --frames 10 --width 270 --height 480 --screenshot " + picture.string(),
+                             outcome)) {
+        GTEST_SKIP() << "no virtual X server could be started: " << outcome.output;
+    }
+    ASSERT_EQ(0, outcome.exitCode) << outcome.output;
+    const Picture shot = ReadPicture(picture);
+    ASSERT_FALSE(shot.rgb.empty()) << "not a PNG";
+    EXPECT_EQ(270, shot.width);
+    EXPECT_EQ(480, shot.height);
+    // The demo's sky colour; most of the picture is ground, props and characters.
+    const int sky[3] = {0xA9, 0xDC, 0xF5};
+    const int scene = shot.Count([&](const stbi_uc* p) {
+        return std::abs(p[0] - sky[0]) + std::abs(p[1] - sky[1]) + std::abs(p[2] - sky[2]) > 24;
+    });
+    EXPECT_GT(scene, shot.width * shot.height / 2);
 }
 
 TEST_F(LooplegionRunTest, ARememberedFullScreenCoversTheDisplayWithoutAWindowManager) {
@@ -345,21 +361,13 @@ TEST_F(LooplegionRunTest, ARememberedFullScreenCoversTheDisplayWithoutAWindowMan
         GTEST_SKIP() << "no virtual X server here: " << outcome.output;
     }
     ASSERT_EQ(0, outcome.exitCode) << outcome.output;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(nullptr, pixels) << "not a PNG";
-    EXPECT_EQ(600, width);
-    EXPECT_EQ(800, height);
+    const Picture full = ReadPicture(picture);
+    ASSERT_FALSE(full.rgb.empty()) << "not a PNG";
+    EXPECT_EQ(600, full.width);
+    EXPECT_EQ(800, full.height);
     // A window left at its own size shows the scene in one corner and black elsewhere.
-    int black = 0;
-    for (int i = 0; i < width * height; ++i) {
-        const stbi_uc* p = pixels + i * 3;
-        black += p[0] + p[1] + p[2] < 12 ? 1 : 0;
-    }
-    stbi_image_free(pixels);
-    EXPECT_LT(black, width * height / 20) << "the picture is cropped";
+    const int black = full.Count([](const stbi_uc* p) { return p[0] + p[1] + p[2] < 12; });
+    EXPECT_LT(black, full.width * full.height / 20) << "the picture is cropped";
 }
 
 TEST_F(LooplegionRunTest, LosingTheWindowEndsTheGameCleanlyWithItsSaveIntact) {

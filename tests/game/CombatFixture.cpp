@@ -1,5 +1,7 @@
 #include "tests/game/CombatFixture.h"
 
+#include <gtest/gtest.h>
+
 #include "Assets/Game/Scripts/CombatRegistration.h"
 
 namespace game_tests {
@@ -21,6 +23,22 @@ CombatFixture::MakePool(std::initializer_list<std::pair<std::string, engine::Gam
     pool->StartCount = refill;
     Frames(1);
     return pool;
+}
+
+std::unique_ptr<engine::AnimatorController> CombatFixture::MakeCharacterAnimator() {
+    auto controller = std::make_unique<engine::AnimatorController>();
+    using Type = engine::AnimatorParameterType;
+    controller->parameters = {
+        {"Run", Type::Bool},     {"MoveSpeed", Type::Float}, {"FiringTrigger", Type::Trigger},
+        {"Idle", Type::Trigger}, {"Die", Type::Int},         {"AnimationOffset", Type::Float}};
+    engine::AnimatorLayer layer;
+    layer.name = "Base";
+    engine::AnimatorState idle;
+    idle.name = "Idle";
+    layer.states.push_back(idle);
+    controller->layers.push_back(layer);
+    EXPECT_TRUE(controller->Prepare());
+    return controller;
 }
 
 } // namespace game_tests

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 
 #include "Assets/Game/Scripts/Managers/ObjectPooling.h"
@@ -18,6 +20,9 @@ protected:
     // A pool whose Start has run, holding `count` copies of each template under its key.
     static Assets::Game::Scripts::Managers::ObjectPooling*
     MakePool(std::initializer_list<std::pair<std::string, engine::GameObject*>> kinds, int count, int refill);
+    // The animator the character tests give their soldiers: the facade's parameters and an idle
+    // state, prepared.
+    static std::unique_ptr<engine::AnimatorController> MakeCharacterAnimator();
 };
 
 } // namespace game_tests

@@ -47,18 +47,7 @@ void EnemyFixture::SetUp() {
     RegisterEnemyTypes();
     RegisterCaptureTypes();
     RegisterTerritoryTypes();
-    animatorController_ = std::make_unique<engine::AnimatorController>();
-    using Type = engine::AnimatorParameterType;
-    animatorController_->parameters = {
-        {"Run", Type::Bool},     {"MoveSpeed", Type::Float}, {"FiringTrigger", Type::Trigger},
-        {"Idle", Type::Trigger}, {"Die", Type::Int},         {"AnimationOffset", Type::Float}};
-    engine::AnimatorLayer layer;
-    layer.name = "Base";
-    engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    animatorController_->layers.push_back(layer);
-    ASSERT_TRUE(animatorController_->Prepare());
+    animatorController_ = MakeCharacterAnimator();
 
     auto* ground = engine::GameObject::Create("Ground")->AddComponent<engine::BoxCollider>();
     ground->size = {80.0f, 1.0f, 80.0f};

@@ -18,18 +18,7 @@ using Assets::Game::Scripts::Humans::PlayerAnimatorController;
 void SquadFixture::SetUp() {
     CombatFixture::SetUp();
     RegisterSquadTypes();
-    animatorController_ = std::make_unique<engine::AnimatorController>();
-    using Type = engine::AnimatorParameterType;
-    animatorController_->parameters = {
-        {"Run", Type::Bool},     {"MoveSpeed", Type::Float}, {"FiringTrigger", Type::Trigger},
-        {"Idle", Type::Trigger}, {"Die", Type::Int},         {"AnimationOffset", Type::Float}};
-    engine::AnimatorLayer layer;
-    layer.name = "Base";
-    engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    animatorController_->layers.push_back(layer);
-    ASSERT_TRUE(animatorController_->Prepare());
+    animatorController_ = MakeCharacterAnimator();
 }
 
 void SquadFixture::TearDown() {

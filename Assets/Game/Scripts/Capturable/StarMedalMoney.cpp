@@ -39,7 +39,7 @@ void StarMedalMoney::MedalAppearSequence(engine::Vector2 randomOffset, float new
 }
 
 void StarMedalMoney::MedalPickUpSequence() {
-    ++CarriedCount();
+    ++MoneyManager::Instance->CarriedCount(MedalType);
     engine::Transform* self = transform();
     const engine::Vector3 packPoint = PlayerCommanderController::Instance->PackTransform->localPosition();
     const engine::Ref<engine::Transform> carrier(PlayerCommanderController::Instance->transform());
@@ -76,7 +76,7 @@ void StarMedalMoney::MedalConvertingSequence(engine::Vector3 targetPoint) {
         .OnComplete([medal = engine::Ref<StarMedalMoney>(this)] {
             if (medal) {
                 medal->ReturnToPool();
-                MoneyManager::Instance->AddMoney(medal->Worth());
+                MoneyManager::Instance->AddMoney(MoneyManager::Instance->WorthOf(medal->MedalType));
                 GameSound::PlaySound(GameSound::kCoin);
                 medal->Reset();
             }
@@ -84,16 +84,7 @@ void StarMedalMoney::MedalConvertingSequence(engine::Vector3 targetPoint) {
 }
 
 std::int32_t StarMedalMoney::GetMedalEqualsXCapacity() const {
-    const MoneyManager& money = *MoneyManager::Instance;
-    switch (MedalType) {
-    case ::MedalType::Silver:
-        return money.SilverMedalEqualsXCapacity;
-    case ::MedalType::Gold:
-        return money.GoldMedalEqualsXCapacity;
-    case ::MedalType::Bronze:
-        break;
-    }
-    return money.BronzeMedalEqualsXCapacity;
+    return MoneyManager::Instance->CapacityOf(MedalType);
 }
 
 void StarMedalMoney::Reset() {
@@ -108,32 +99,6 @@ void StarMedalMoney::OnEnable() {
 
 void StarMedalMoney::OnDisable() {
     engine::Tweens::Kill(transform());
-}
-
-std::int32_t& StarMedalMoney::CarriedCount() const {
-    MoneyManager& money = *MoneyManager::Instance;
-    switch (MedalType) {
-    case ::MedalType::Silver:
-        return money.SilverMedalCount;
-    case ::MedalType::Gold:
-        return money.GoldMedalCount;
-    case ::MedalType::Bronze:
-        break;
-    }
-    return money.BronzeMedalCount;
-}
-
-std::int32_t StarMedalMoney::Worth() const {
-    const MoneyManager& money = *MoneyManager::Instance;
-    switch (MedalType) {
-    case ::MedalType::Silver:
-        return money.SilverMedalEqualsXMoney;
-    case ::MedalType::Gold:
-        return money.GoldMedalEqualsXMoney;
-    case ::MedalType::Bronze:
-        break;
-    }
-    return money.BronzeMedalEqualsXMoney;
 }
 
 void StarMedalMoney::ReturnToPool() {

@@ -53,8 +53,6 @@ public:
     void OnDisable() override;
 
 private:
-    std::int32_t& CarriedCount() const;
-    std::int32_t Worth() const;
     void ReturnToPool();
     // Kills the running sequence and starts a fresh one that stops with this medal.
     engine::Sequence NewSequence();

@@ -98,6 +98,42 @@ std::int32_t MoneyManager::SumMedalCount() const {
     return GoldMedalCount + SilverMedalCount + BronzeMedalCount;
 }
 
+std::int32_t& MoneyManager::CarriedCount(MedalType kind) {
+    switch (kind) {
+    case MedalType::Silver:
+        return SilverMedalCount;
+    case MedalType::Gold:
+        return GoldMedalCount;
+    case MedalType::Bronze:
+        break;
+    }
+    return BronzeMedalCount;
+}
+
+std::int32_t MoneyManager::CapacityOf(MedalType kind) const {
+    switch (kind) {
+    case MedalType::Silver:
+        return SilverMedalEqualsXCapacity;
+    case MedalType::Gold:
+        return GoldMedalEqualsXCapacity;
+    case MedalType::Bronze:
+        break;
+    }
+    return BronzeMedalEqualsXCapacity;
+}
+
+std::int32_t MoneyManager::WorthOf(MedalType kind) const {
+    switch (kind) {
+    case MedalType::Silver:
+        return SilverMedalEqualsXMoney;
+    case MedalType::Gold:
+        return GoldMedalEqualsXMoney;
+    case MedalType::Bronze:
+        break;
+    }
+    return BronzeMedalEqualsXMoney;
+}
+
 void MoneyManager::ActivateBackMoneyStack() {
     if (engine::PlayerPrefs::GetInt(kShowMoneyOnBackKey, 0) == 0) {
         return;

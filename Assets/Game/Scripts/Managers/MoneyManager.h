@@ -15,6 +15,7 @@
 
 #include "Assets/Game/Scripts/Managers/ObjectPooling.h"
 #include "Assets/Game/Scripts/Managers/Saving/CurrencyData.h"
+#include "Assets/Game/Scripts/MedalType.h"
 
 namespace Assets::Game::Scripts::Managers {
 
@@ -73,6 +74,10 @@ public:
     std::int32_t GetPlayerCurrentCapacity() const;
     bool HasPlayerHaveMedal() const;
     std::int32_t SumMedalCount() const;
+    // The carried count, the capacity weight and the money worth of one kind of medal.
+    std::int32_t& CarriedCount(MedalType kind);
+    std::int32_t CapacityOf(MedalType kind) const;
+    std::int32_t WorthOf(MedalType kind) const;
     // Only when the stored preference kShowMoneyOnBackKey is set and not 0.
     void ActivateBackMoneyStack();
     void DisableBackMoneyStack();

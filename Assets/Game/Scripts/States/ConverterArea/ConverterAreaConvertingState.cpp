@@ -19,45 +19,11 @@ namespace {
 
 using Managers::MoneyManager;
 
-// The pools are keyed by the kind's name.
-const char* PoolKey(MedalTypes medalType) {
-    switch (medalType) {
-    case MedalTypes::Gold:
-        return "Gold";
-    case MedalTypes::Silver:
-        return "Silver";
-    case MedalTypes::Bronze:
-    case MedalTypes::None:
-        break;
-    }
-    return "Bronze";
-}
-
-std::int32_t& CountOf(MoneyManager& money, MedalTypes medalType) {
-    switch (medalType) {
-    case MedalTypes::Gold:
-        return money.GoldMedalCount;
-    case MedalTypes::Silver:
-        return money.SilverMedalCount;
-    case MedalTypes::Bronze:
-    case MedalTypes::None:
-        break;
-    }
-    return money.BronzeMedalCount;
-}
-
-std::int32_t WorthOf(const MoneyManager& money, MedalTypes medalType) {
-    switch (medalType) {
-    case MedalTypes::Gold:
-        return money.GoldMedalEqualsXMoney;
-    case MedalTypes::Silver:
-        return money.SilverMedalEqualsXMoney;
-    case MedalTypes::Bronze:
-        return money.BronzeMedalEqualsXMoney;
-    case MedalTypes::None:
-        break;
-    }
-    return 0;
+// The converter's kinds count from an empty value, the medals' own from Bronze; an empty value
+// takes from the bronze pool.
+MedalType KindOf(MedalTypes medalType) {
+    return medalType == MedalTypes::None ? MedalType::Bronze
+                                         : static_cast<MedalType>(static_cast<int>(medalType) - 1);
 }
 
 } // namespace
@@ -97,7 +63,7 @@ void ConverterAreaConvertingState::GetMedal() {
         return;
     }
     MedalConverting(kind);
-    CountOf(money, kind) -= 1;
+    money.CarriedCount(KindOf(kind)) -= 1;
     UI::PlayerCanvas& canvas = *UI::PlayerCanvas::Instance;
     canvas.ToggleFullText(false);
     canvas.FetchCapacityText();
@@ -105,11 +71,11 @@ void ConverterAreaConvertingState::GetMedal() {
 
 void ConverterAreaConvertingState::MedalConverting(MedalTypes medalType) {
     using Humans::Player::Commander::PlayerCommanderController;
-    engine::GameObject* medalObject =
-        Managers::ObjectPooling::Instance->GetObjectFromPool(PoolKey(medalType));
+    const std::string pool(ToString(KindOf(medalType)));
+    engine::GameObject* medalObject = Managers::ObjectPooling::Instance->GetObjectFromPool(pool);
     auto* medal = medalObject != nullptr ? medalObject->GetComponent<Capturable::StarMedalMoney>() : nullptr;
     if (medal == nullptr) {
-        throw engine::MissingReferenceError(std::string("no medal in the pool ") + PoolKey(medalType));
+        throw engine::MissingReferenceError("no medal in the pool " + pool);
     }
     medal->CanCollide = false;
     medalObject->transform()->SetPosition(PlayerCommanderController::Instance->PackTransform->position());
@@ -121,7 +87,10 @@ void ConverterAreaConvertingState::MedalConverting(MedalTypes medalType) {
 
 engine::Coroutine ConverterAreaConvertingState::MedalConverted(MedalTypes medalType) {
     co_await engine::WaitForSeconds{kBurstDelay};
-    const std::int32_t images = WorthOf(*MoneyManager::Instance, medalType);
+    if (medalType == MedalTypes::None) {
+        co_return;
+    }
+    const std::int32_t images = MoneyManager::Instance->WorthOf(KindOf(medalType));
     for (std::int32_t i = 0; i < images; ++i) {
         MoneyManager::Instance->AddMoneyWithAnim(*gameObject());
         co_await engine::WaitForEndOfFrame{};

@@ -1,10 +1,9 @@
 #include "Assets/Game/Scripts/States/UpgradeArea/UpgradeAreaReferences.h"
 
-#include <algorithm>
-
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+
+#include "Assets/Game/Scripts/AreaFill.h"
 
 namespace Assets::Game::Scripts::States::UpgradeArea {
 
@@ -14,13 +13,7 @@ void UpgradeAreaReferences::SetFillBarValue(bool withLerp) {
     }
     // A zero or negative maximum would divide into nonsense; the bar then shows empty.
     const float target = MaxValue > 0.0f ? CurrentValue / MaxValue : 0.0f;
-    if (!withLerp) {
-        LoadingBar->SetFillAmount(target);
-        return;
-    }
-    const float fill = LoadingBar->fillAmount();
-    const float step = std::clamp(kLerpRate * engine::Time::deltaTime(), 0.0f, 1.0f);
-    LoadingBar->SetFillAmount(fill + (target - fill) * step);
+    SetAreaFill(*LoadingBar, target, withLerp);
 }
 
 } // namespace Assets::Game::Scripts::States::UpgradeArea

@@ -9,7 +9,6 @@ namespace Assets::Game::Scripts::States::UpgradeArea {
 // What the upgrade area's states share: the opening progress and the bar that shows it.
 class UpgradeAreaReferences : public engine::Behaviour {
 public:
-    static constexpr float kLerpRate = 10.0f; // share of the gap closed per second, at most all of it
 
     engine::Ref<engine::Image> LoadingBar;
     float MaxValue = 1.0f;
