@@ -3,12 +3,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/debug/StateDump.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 #include "Assets/Game/Scripts/Capturable/CapturableZone.h"
@@ -34,6 +36,10 @@ struct PlayStats {
     std::optional<int> squad;
     std::optional<int> money;
     std::map<std::string, ZoneType> zones;
+    // The scene's zones, looked up again only when objects come, go or move in the hierarchy: a
+    // search of the whole scene every frame cost more than the rest of the frame's logic.
+    std::vector<Capturable::CapturableZone*> zoneList;
+    uint64_t zoneListVersion = 0;
 };
 
 PlayStats& Stats() {
@@ -92,9 +98,13 @@ void ObservePlay() {
         }
         s.money = money->moneyAmount;
     }
-    for (Capturable::CapturableZone* zone : engine::FindObjectsOfType<Capturable::CapturableZone>()) {
+    if (s.zoneListVersion != engine::Transform::hierarchyVersion()) {
+        s.zoneList = engine::FindObjectsOfType<Capturable::CapturableZone>(true);
+        s.zoneListVersion = engine::Transform::hierarchyVersion();
+    }
+    for (Capturable::CapturableZone* zone : s.zoneList) {
         const Zone::ZoneController* controller = zone->ZoneController.get();
-        if (controller == nullptr) {
+        if (controller == nullptr || !zone->gameObject()->activeInHierarchy()) {
             continue;
         }
         const ZoneType type = controller->GetCurrentZoneType();
