@@ -10,7 +10,6 @@
 #include "engine/debug/StateDump.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 #include "Assets/Game/Scripts/Capturable/CapturableZone.h"
@@ -36,8 +35,8 @@ struct PlayStats {
     std::optional<int> squad;
     std::optional<int> money;
     std::map<std::string, ZoneType> zones;
-    // The scene's zones, looked up again only when objects come, go or move in the hierarchy: a
-    // search of the whole scene every frame cost more than the rest of the frame's logic.
+    // The scene's zones, looked up again only when the scene's structure changed: a search of the
+    // whole scene every frame cost more than the rest of the frame's logic.
     std::vector<Capturable::CapturableZone*> zoneList;
     uint64_t zoneListVersion = 0;
 };
@@ -98,13 +97,13 @@ void ObservePlay() {
         }
         s.money = money->moneyAmount;
     }
-    if (s.zoneListVersion != engine::Transform::hierarchyVersion()) {
-        s.zoneList = engine::FindObjectsOfType<Capturable::CapturableZone>(true);
-        s.zoneListVersion = engine::Transform::hierarchyVersion();
+    if (s.zoneListVersion != engine::GameObject::structureVersion()) {
+        s.zoneList = engine::FindObjectsOfType<Capturable::CapturableZone>();
+        s.zoneListVersion = engine::GameObject::structureVersion();
     }
     for (Capturable::CapturableZone* zone : s.zoneList) {
         const Zone::ZoneController* controller = zone->ZoneController.get();
-        if (controller == nullptr || !zone->gameObject()->activeInHierarchy()) {
+        if (controller == nullptr) {
             continue;
         }
         const ZoneType type = controller->GetCurrentZoneType();

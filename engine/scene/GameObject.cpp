@@ -26,6 +26,7 @@ GameObject* GameObject::CreateInactive(std::string name, Scene* scene) {
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
     target->AddRoot(object);
+    ++structureVersion_;
     return object;
 }
 
@@ -37,6 +38,7 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
     target->AddRoot(object);
+    ++structureVersion_;
     Lifecycle::Refresh(*object);
     return object;
 }
@@ -51,6 +53,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    ++structureVersion_;
     Lifecycle::Refresh(*this);
 }
 
@@ -71,6 +74,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     }
     added->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++structureVersion_;
     Lifecycle::Attached(*added);
     return added;
 }
@@ -92,6 +96,7 @@ void GameObject::RemoveComponent(Component* component) {
     }
     std::unique_ptr<Component> removed = std::move(*it);
     components_.erase(it);
+    ++structureVersion_;
 }
 
 size_t GameObject::childCount() const {
@@ -196,6 +201,7 @@ void GameObject::Free() {
         transform_->children().back()->gameObject()->Free();
     }
     ++Transform::hierarchyVersion_;
+    ++structureVersion_;
     if (Transform* parent = transform_->parent()) {
         std::erase(parent->children_, transform_);
         transform_->parent_ = nullptr;

@@ -45,6 +45,10 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
+    // Moves on whenever any object anywhere is created, freed, reparented or switched on or off,
+    // or gains or loses a component: a search of the scene's components holds while it stays the same.
+    static uint64_t structureVersion() { return structureVersion_; }
+
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
@@ -99,6 +103,8 @@ private:
     bool walking_ = false;     // its activation or teardown is in progress
     bool tearingDown_ = false; // DestroyImmediate is in progress
     size_t storeIndex_ = 0;    // slot in the scene's storage
+
+    static inline uint64_t structureVersion_ = 1;
 };
 
 } // namespace engine

@@ -60,6 +60,7 @@ void Lifecycle::SetActiveInHierarchy(GameObject& object, bool active) {
 
 void Lifecycle::MarkActive(GameObject& object) {
     object.activeInHierarchy_ = true;
+    ++GameObject::structureVersion_;
     for (Transform* child : object.transform()->children()) {
         GameObject& childObject = *child->gameObject();
         if (childObject.activeSelf() && !childObject.tearingDown_) {
@@ -94,6 +95,7 @@ void Lifecycle::Activate(GameObject& object) {
 void Lifecycle::Deactivate(GameObject& object) {
     WalkGuard guard(object.walking_);
     object.activeInHierarchy_ = false;
+    ++GameObject::structureVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {
             GoDormant(*behaviour);

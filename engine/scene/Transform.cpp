@@ -247,6 +247,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     ++hierarchyVersion_;
+    ++GameObject::structureVersion_;
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
     } else {
@@ -289,6 +290,7 @@ void Transform::DetachChildren() {
 
 void Transform::AdoptFrom(Transform& previous) {
     ++hierarchyVersion_;
+    ++GameObject::structureVersion_;
     localPosition_ = previous.localPosition_;
     localRotation_ = previous.localRotation_;
     localScale_ = previous.localScale_;
