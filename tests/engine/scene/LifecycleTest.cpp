@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Instantiate.h"
@@ -194,6 +196,33 @@ TEST_F(Lifecycle, FindObjectsOfTypeWalksTheRunningScenesInHierarchyOrder) {
     EXPECT_EQ(engine::FindObjectOfType<Probe>(), a);
     first->SetActive(false);
     EXPECT_EQ(engine::FindObjectOfType<Probe>(), b);
+}
+
+// A cached search holds exactly while the structure version stands still: every change that could
+// alter what FindObjectsOfType returns moves it, a change of placement does not.
+TEST_F(Lifecycle, TheStructureVersionMovesOnEveryChangeAFindCouldSee) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child");
+    Probe* probe = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"create", [] { GameObject::Create("Another"); }},
+        {"reparent", [&] { child->transform()->SetParent(parent->transform()); }},
+        {"add a component", [&] { probe = child->AddComponent<Probe>(); }},
+        {"switch off", [&] { parent->SetActive(false); }},
+        {"switch on", [&] { parent->SetActive(true); }},
+        {"destroy a component", [&] { engine::Object::Destroy(probe); Frames(1); }},
+        {"destroy an object", [&] { engine::Object::Destroy(child); Frames(1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = GameObject::structureVersion();
+        change();
+        EXPECT_NE(GameObject::structureVersion(), before) << what;
+    }
+    const uint64_t before = GameObject::structureVersion();
+    parent->transform()->SetPositionAndRotation(engine::Vector3(1, 2, 3), engine::Quaternion::identity());
+    parent->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(GameObject::structureVersion(), before) << "moving, or switching on what is on, changes nothing";
 }
 
 } // namespace
