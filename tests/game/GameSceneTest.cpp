@@ -187,6 +187,9 @@ TEST_F(GameSceneTest, EveryLevelHasOneLastBaseOfAnActiveTeamAndEveryTileOneTeam)
     for (int i = 0; i < levels->transform()->childCount(); ++i) {
         engine::GameObject* level = levels->transform()->GetChild(i)->gameObject();
         SCOPED_TRACE(level->name());
+        // Waiting levels are empty until first activated; built here, they stay switched off.
+        level->BuildDeferredContent();
+        EXPECT_EQ(level->activeSelf(), i == 0);
         const auto* teams = level->GetComponent<TeamsManager>();
         ASSERT_NE(teams, nullptr);
         std::map<const MapTile*, int> owners;
