@@ -97,6 +97,11 @@ TEST_F(GameSceneTest, OpensOnTheMainMenuOfTheFirstLevel) {
     EXPECT_TRUE(Showing("Joystick"));
     EXPECT_EQ(ActiveLevel(), 0);
     ASSERT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
+    // Only the level being played is built; the others wait as empty placeholders.
+    const engine::Transform* levels = engine::GameObject::Find("Levels")->transform();
+    for (int i = 0; i < levels->childCount(); ++i) {
+        EXPECT_EQ(levels->GetChild(i)->gameObject()->hasDeferredContent(), i != 0) << i;
+    }
 }
 
 TEST_F(GameSceneTest, TapPlaysAndWinningShowsTheCompletionPanelAndSavesTheNextLevel) {
