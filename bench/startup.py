@@ -56,8 +56,12 @@ def run_once(binary, root, windowed, frames, folder, env):
     errors = child.stderr.read().decode(errors="replace")
     if os.waitstatus_to_exitcode(status) != 0:
         raise SystemExit(" ".join(command) + "\n" + errors)
+    phases = {}
     with open(os.path.join(folder, "stats-startup.csv")) as stream:
-        phases = {row["step"]: float(row["ms"]) for row in csv.DictReader(stream)}
+        for row in csv.DictReader(stream):
+            phases[row["step"]] = float(row["ms"])
+            if row["step"] == "scene wake":  # builds before the split wrote the two as one
+                phases["scene"] = phases["scene file"] + phases["scene wake"]
     phases["process wall"] = wall * 1000.0
     phases["process cpu"] = (usage.ru_utime + usage.ru_stime) * 1000.0
     phases["peak MiB"] = usage.ru_maxrss / 1024.0
