@@ -8,7 +8,8 @@
 namespace engine {
 
 DeferredPrefab::DeferredPrefab(std::string file, std::vector<std::string> steps, const Json& description)
-    : file_(std::move(file)), steps_(std::move(steps)), description_(std::make_unique<const Json>(description)) {
+    : file_(std::move(file)), steps_(std::move(steps)),
+      description_(std::make_unique<const Json>(description)) {
 }
 
 DeferredPrefab::~DeferredPrefab() = default;

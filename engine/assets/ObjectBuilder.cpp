@@ -170,7 +170,8 @@ bool ObjectBuilder::WantsDeferring(const Json& description) {
     return &scene_ != SceneManager::templateScene();
 }
 
-GameObject* ObjectBuilder::BuildPlaceholder(const Json& description, Transform* parent, const std::string& path) {
+GameObject* ObjectBuilder::BuildPlaceholder(const Json& description, Transform* parent,
+                                            const std::string& path) {
     // The file is not read until the first activation; one that is not there at all is known now.
     const std::filesystem::path onDisk = AssetDatabase::FileOf(path);
     std::error_code error;
@@ -220,8 +221,8 @@ void ObjectBuilder::FinishInstance(const Json& description, GameObject& object) 
     }
 }
 
-void ObjectBuilder::BuildDeferred(GameObject& placeholder, const Json& description, std::vector<std::string> steps,
-                                  std::shared_ptr<const Ids> ids) {
+void ObjectBuilder::BuildDeferred(GameObject& placeholder, const Json& description,
+                                  std::vector<std::string> steps, std::shared_ptr<const Ids> ids) {
     earlierIds_ = std::move(ids);
     {
         Revisit revisit(*this, std::move(steps));
@@ -453,7 +454,8 @@ GameObject* ObjectBuilder::FindId(const std::string& id) {
     if (earlierIds_ != nullptr) {
         if (auto it = earlierIds_->find(id); it != earlierIds_->end()) {
             if (it->second == nullptr) {
-                Error("the object with the id '" + id + "' was destroyed before this part of the file was built");
+                Error("the object with the id '" + id +
+                      "' was destroyed before this part of the file was built");
             }
             return it->second.get();
         }

@@ -70,14 +70,16 @@ TEST_F(DeferredInstance, WaitsEmptyAndIsBuiltWithItsOverridesWhenFirstActivated)
     GameObject* later = Later();
     EXPECT_TRUE(later->hasDeferredContent());
     EXPECT_EQ(later->transform()->childCount(), 0);
-    EXPECT_EQ(later->transform()->position(), engine::Vector3(5, 0, 0)) << "what the description says is there";
+    EXPECT_EQ(later->transform()->position(), engine::Vector3(5, 0, 0))
+        << "what the description says is there";
     EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"Watcher.Awake", "Watcher.OnEnable"}));
 
     later->SetActive(true);
     EXPECT_FALSE(later->hasDeferredContent());
     ASSERT_EQ(later->transform()->childCount(), 3);
     EXPECT_EQ(ProbeAt("Leader")->counter, 42);
-    EXPECT_EQ(ProbeAt("Leader")->partner.get(), Root("Watcher")->GetComponent<Probe>()) << "an id of the file";
+    EXPECT_EQ(ProbeAt("Leader")->partner.get(), Root("Watcher")->GetComponent<Probe>())
+        << "an id of the file";
     EXPECT_EQ(ProbeAt("Follower")->partner.get(), ProbeAt("Leader")) << "a reference inside the template";
     EXPECT_EQ(ProbeAt("Extra")->partner.get(), ProbeAt("Leader")) << "into its own content";
     EXPECT_EQ(later->transform()->Find("Follower")->position(), engine::Vector3(5, 0, -1));
@@ -155,10 +157,12 @@ TEST_F(DeferredInstance, InsideAPrefabTheMarkIsBuiltWithTheTemplate) {
 }
 
 TEST_F(DeferredInstance, AProblemFoundAtActivationIsLoggedWithItsPlace) {
-    std::ofstream(folder_ / "Broken.json") << R"({"name": "B", "components": [{"type": "Probe", "fields": {"count": 1}}]})";
-    std::ofstream(folder_ / "Scene.json")
-        << R"({"objects": [{"name": "Holder", "children": [{"prefab": ")" + (folder_ / "Broken.json").string() +
-               R"(", "name": "Later", "active": false, "buildWhenActivated": true}]}]})";
+    std::ofstream(folder_ / "Broken.json")
+        << R"({"name": "B", "components": [{"type": "Probe", "fields": {"count": 1}}]})";
+    std::ofstream(folder_ / "Scene.json") << R"({"objects": [{"name": "Holder", "children": [{"prefab": ")" +
+                                                 (folder_ / "Broken.json").string() +
+                                                 R"(", "name": "Later", "active": false, )"
+                                                 R"("buildWhenActivated": true}]}]})";
     Load((folder_ / "Scene.json").string());
     testing_support::LogCapture log;
     Later()->SetActive(true);

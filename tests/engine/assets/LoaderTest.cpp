@@ -201,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"scenes/broken/DeferredWithoutName.json",
                    "at /objects/0/buildWhenActivated: an instance built when activated needs a \"name\""},
         BrokenCase{"scenes/broken/DeferredActive.json", "must start switched off (\"active\": false)"},
-        BrokenCase{"scenes/broken/DeferredMissingPrefab.json", "prefabs/Nope.json: the file cannot be opened"},
+        BrokenCase{"scenes/broken/DeferredMissingPrefab.json",
+                   "prefabs/Nope.json: the file cannot be opened"},
         BrokenCase{"scenes/broken/RefIntoDeferred.json",
                    "fields/partner: 'later' is built when it is first activated; nothing may refer to it"}));
 
