@@ -1,6 +1,7 @@
 #!/bin/sh
 # The whole performance check of a build against an older one (for example the last release):
-# the scenario dumps must match byte for byte, then the squad growth table headless, timed from
+# the scenario dumps must match byte for byte, then start-up phase by phase (headless and
+# windowed), then the squad growth table headless, timed from
 # outside for both builds in turn, the per-part figures of the new build, the windowed run against
 # a headless one, and the growth plot.
 #   bench/run.sh REFERENCE_BINARY [OUT_DIR] [REFERENCE_CONTENT_ROOT]
@@ -17,6 +18,12 @@ mkdir -p "$out"
 echo "== scenario dumps (reference, then this build)"
 "$root/bench/dumps.sh" record "$reference" "$out/dumps" "$reference_root"
 "$root/bench/dumps.sh" compare "$binary" "$out/dumps"
+
+echo "== start-up phase by phase, both builds in turn, headless then windowed"
+"$root/bench/startup.py" --repeat 11 --reference "$reference" --reference-root "$reference_root" \
+    --json "$out/startup-headless.json"
+"$root/bench/startup.py" --windowed --repeat 9 --reference "$reference" --reference-root "$reference_root" \
+    --json "$out/startup-windowed.json"
 
 echo "== squad growth, whole processes in turn"
 "$root/bench/squad_scale.py" --process --reference "$reference" --reference-root "$reference_root" \
