@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorPose.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -7,6 +8,13 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+// Bit for bit: the engine's own equality allows for rounding, which a skipped write must not.
+template <class T> bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
 
 void AnimatorPose::Clear() {
     targets_.clear();
@@ -21,9 +29,9 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
     std::map<std::pair<std::string, TransformProperty>, int> known;
     std::set<std::string> missing;
     for (const AnimatorLayer& layer : controller.layers) {
-        std::vector<std::vector<int>>& layerTargets = curveTargets_.emplace_back();
+        std::vector<std::vector<CurveSlot>>& layerTargets = curveTargets_.emplace_back();
         for (const AnimatorState& state : layer.states) {
-            std::vector<int>& stateTargets = layerTargets.emplace_back();
+            std::vector<CurveSlot>& stateTargets = layerTargets.emplace_back();
             const AnimationClip* clip = state.clip.get();
             if (clip == nullptr) {
                 continue;
@@ -48,7 +56,8 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
                     found = known.emplace(key, static_cast<int>(targets_.size())).first;
                     targets_.push_back(target);
                 }
-                stateTargets.push_back(found->second);
+                CurveSlot& slot = stateTargets.emplace_back();
+                slot.target = found->second;
             }
         }
     }
@@ -60,19 +69,25 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
 
 void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
                           const AnimatorLayerPlayback::Cursor& cursor, std::vector<Value>& out,
-                          std::vector<char>& animated) const {
+                          std::vector<char>& animated) {
     const AnimatorState& state = layer.states[static_cast<size_t>(cursor.state)];
     const AnimationClip* clip = state.clip.get();
     if (clip == nullptr) {
         return;
     }
     const float time = clip->WrapTime(cursor.time + cursor.offset, state.loops());
-    const std::vector<int>& map = curveTargets_[layerIndex][static_cast<size_t>(cursor.state)];
+    std::vector<CurveSlot>& map = curveTargets_[layerIndex][static_cast<size_t>(cursor.state)];
     for (size_t c = 0; c < clip->curves.size() && c < map.size(); ++c) {
-        const auto t = static_cast<size_t>(map[c]);
+        CurveSlot& slot = map[c];
+        const auto t = static_cast<size_t>(slot.target);
         const Vector3 value = clip->curves[c].Evaluate(time);
         if (targets_[t].property == TransformProperty::Rotation) {
-            out[t].rotation = Quaternion::Euler(value);
+            if (!slot.cached || !Same(slot.degrees, value)) {
+                slot.degrees = value;
+                slot.rotation = Quaternion::Euler(value);
+                slot.cached = true;
+            }
+            out[t].rotation = slot.rotation;
         } else {
             out[t].vector = value;
         }
@@ -136,22 +151,39 @@ void AnimatorPose::Apply(const Transform& root, const AnimatorController& contro
     }
 }
 
-void AnimatorPose::Write(const Target& target, const Value& value) {
+void AnimatorPose::Write(Target& target, const Value& value) {
     Transform* bone = target.bone.get();
     if (bone == nullptr) {
         return;
     }
     switch (target.property) {
     case TransformProperty::Position:
+        if (target.written && Same(value.vector, target.writtenIn.vector) &&
+            Same(bone->localPosition(), target.writtenOut.vector)) {
+            return;
+        }
         bone->SetLocalPosition(value.vector);
+        target.writtenOut.vector = bone->localPosition();
         break;
     case TransformProperty::Rotation:
+        if (target.written && Same(value.rotation, target.writtenIn.rotation) &&
+            Same(bone->localRotation(), target.writtenOut.rotation)) {
+            return;
+        }
         bone->SetLocalRotation(value.rotation);
+        target.writtenOut.rotation = bone->localRotation();
         break;
     case TransformProperty::Scale:
+        if (target.written && Same(value.vector, target.writtenIn.vector) &&
+            Same(bone->localScale(), target.writtenOut.vector)) {
+            return;
+        }
         bone->SetLocalScale(value.vector);
+        target.writtenOut.vector = bone->localScale();
         break;
     }
+    target.writtenIn = value;
+    target.written = true;
 }
 
 } // namespace engine

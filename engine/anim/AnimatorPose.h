@@ -38,15 +38,28 @@ private:
         Ref<Transform> bone; // null when the path matched nothing
         TransformProperty property = TransformProperty::Position;
         Value rest;
+        // The last value written and what the bone kept of it: an unchanged pose is not written
+        // again, so the bone (and what hangs below it) stays up to date.
+        bool written = false;
+        Value writtenIn;
+        Value writtenOut;
+    };
+    // One curve of one state: the target it drives and its last rotation, since most bones hold
+    // still over stretches of a clip and turning angles into a rotation costs three sines.
+    struct CurveSlot {
+        int target = 0;
+        bool cached = false;
+        Vector3 degrees;
+        Quaternion rotation;
     };
 
     void Sample(const AnimatorLayer& layer, size_t layerIndex, const AnimatorLayerPlayback::Cursor& cursor,
-                std::vector<Value>& out, std::vector<char>& animated) const;
+                std::vector<Value>& out, std::vector<char>& animated);
     static Value Blend(const Target& target, const Value& a, const Value& b, float t);
-    static void Write(const Target& target, const Value& value);
+    static void Write(Target& target, const Value& value);
 
     std::vector<Target> targets_;
-    std::vector<std::vector<std::vector<int>>> curveTargets_; // [layer][state][curve] -> target
+    std::vector<std::vector<std::vector<CurveSlot>>> curveTargets_; // [layer][state][curve]
     std::vector<Value> result_;
     std::vector<Value> current_;
     std::vector<Value> next_;
