@@ -18,6 +18,8 @@ template <class T> bool Same(const T& a, const T& b) {
 
 void AnimatorPose::Clear() {
     targets_.clear();
+    rest_.clear();
+    written_.clear();
     curveTargets_.clear();
     underRoot_.clear();
     underRootVersion_ = 0;
@@ -47,14 +49,15 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
                     Target target;
                     target.bone = bone;
                     target.property = curve.property;
+                    Value rest;
                     if (bone != nullptr) {
-                        target.rest.vector = curve.property == TransformProperty::Scale
-                                                 ? bone->localScale()
-                                                 : bone->localPosition();
-                        target.rest.rotation = bone->localRotation();
+                        rest.vector = curve.property == TransformProperty::Scale ? bone->localScale()
+                                                                                 : bone->localPosition();
+                        rest.rotation = bone->localRotation();
                     }
                     found = known.emplace(key, static_cast<int>(targets_.size())).first;
                     targets_.push_back(target);
+                    rest_.push_back(rest);
                 }
                 CurveSlot& slot = stateTargets.emplace_back();
                 slot.target = found->second;
@@ -65,6 +68,7 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
     current_.resize(targets_.size());
     next_.resize(targets_.size());
     animated_.resize(targets_.size());
+    written_.resize(targets_.size());
 }
 
 void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
@@ -107,9 +111,7 @@ AnimatorPose::Value AnimatorPose::Blend(const Target& target, const Value& a, co
 
 void AnimatorPose::Apply(const Transform& root, const AnimatorController& controller,
                          const std::vector<AnimatorLayerPlayback>& layers) {
-    for (size_t t = 0; t < targets_.size(); ++t) {
-        result_[t] = targets_[t].rest;
-    }
+    result_ = rest_;
     for (size_t l = 0; l < layers.size() && l < curveTargets_.size(); ++l) {
         const AnimatorLayerPlayback& playback = layers[l];
         const float weight = l == 0 ? 1.0f : playback.weight;
@@ -146,44 +148,44 @@ void AnimatorPose::Apply(const Transform& root, const AnimatorController& contro
     }
     for (size_t t = 0; t < targets_.size(); ++t) {
         if (underRoot_[t] != 0) {
-            Write(targets_[t], result_[t]);
+            Write(targets_[t], written_[t], result_[t]);
         }
     }
 }
 
-void AnimatorPose::Write(Target& target, const Value& value) {
+void AnimatorPose::Write(const Target& target, Written& written, const Value& value) {
     Transform* bone = target.bone.get();
     if (bone == nullptr) {
         return;
     }
     switch (target.property) {
     case TransformProperty::Position:
-        if (target.written && Same(value.vector, target.writtenIn.vector) &&
-            Same(bone->localPosition(), target.writtenOut.vector)) {
+        if (written.done && Same(value.vector, written.in.vector) &&
+            Same(bone->localPosition(), written.out.vector)) {
             return;
         }
         bone->SetLocalPosition(value.vector);
-        target.writtenOut.vector = bone->localPosition();
+        written.out.vector = bone->localPosition();
         break;
     case TransformProperty::Rotation:
-        if (target.written && Same(value.rotation, target.writtenIn.rotation) &&
-            Same(bone->localRotation(), target.writtenOut.rotation)) {
+        if (written.done && Same(value.rotation, written.in.rotation) &&
+            Same(bone->localRotation(), written.out.rotation)) {
             return;
         }
         bone->SetLocalRotation(value.rotation);
-        target.writtenOut.rotation = bone->localRotation();
+        written.out.rotation = bone->localRotation();
         break;
     case TransformProperty::Scale:
-        if (target.written && Same(value.vector, target.writtenIn.vector) &&
-            Same(bone->localScale(), target.writtenOut.vector)) {
+        if (written.done && Same(value.vector, written.in.vector) &&
+            Same(bone->localScale(), written.out.vector)) {
             return;
         }
         bone->SetLocalScale(value.vector);
-        target.writtenOut.vector = bone->localScale();
+        written.out.vector = bone->localScale();
         break;
     }
-    target.writtenIn = value;
-    target.written = true;
+    written.in = value;
+    written.done = true;
 }
 
 } // namespace engine

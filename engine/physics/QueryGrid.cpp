@@ -66,8 +66,8 @@ void QueryGrid::Build() {
     rows_ = static_cast<int>((maxZ - minZ) / cellSize_) + 1;
     // Counting sort of entries into cells.
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    std::vector<Item> items;
-    items.reserve(entries_.size());
+    std::vector<Item>& items = items_;
+    items.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Item item = ItemOf(static_cast<int>(i));
         const int lastColumn = Column(item.maxX);
@@ -87,7 +87,8 @@ void QueryGrid::Build() {
         cellStart_[cell] += cellStart_[cell - 1];
     }
     cellItems_.resize(static_cast<size_t>(cellStart_.back()));
-    std::vector<int> fill(cellStart_.begin(), cellStart_.end() - 1);
+    std::vector<int>& fill = fill_;
+    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (const Item& item : items) {
         for (int row = item.firstRow; row <= Row(item.maxZ); ++row) {
             for (int column = item.firstColumn; column <= Column(item.maxX); ++column) {

@@ -56,6 +56,9 @@ private:
     std::vector<Item> big_; // entries covering too many cells, checked on every query
     std::vector<int> cellStart_;
     std::vector<Item> cellItems_;
+    // Scratch of Build, kept so that a rebuild (twice a frame or more) allocates nothing.
+    std::vector<Item> items_;
+    std::vector<int> fill_;
     float originX_ = 0.0f;
     float originZ_ = 0.0f;
     float cellSize_ = 4.0f;
