@@ -33,8 +33,11 @@ def main():
     builds = [("this", args.binary)] + ([("reference", args.reference)] if args.reference else [])
     runs = {name: [] for name, _ in builds}
     sums = {name: set() for name, _ in builds}
-    for _ in range(args.repeat):
-        for name, binary in builds:
+    for round_ in range(args.repeat):
+        # Each build goes first in every other round: whoever runs first may find the machine
+        # in another state.
+        order = builds if round_ % 2 == 0 else builds[::-1]
+        for name, binary in order:
             figures, checksum = run(binary)
             runs[name].append(figures)
             sums[name].add(checksum)

@@ -46,6 +46,9 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
                     if (bone == nullptr && missing.insert(curve.path).second) {
                         Log::Warning(owner + ": the animated child \"" + curve.path + "\" does not exist");
                     }
+                    if (bone != nullptr) {
+                        bone->WatchHierarchy();
+                    }
                     Target target;
                     target.bone = bone;
                     target.property = curve.property;
