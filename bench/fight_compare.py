@@ -5,6 +5,9 @@ Runs ll_bench_fight --repeat times (A B A B ... with --reference), prints the me
 figure and the final-scene checksum of every run; two builds that fight alike print one checksum.
 
     bench/fight_compare.py [--binary build/release/bench/ll_bench_fight] [--reference OLD] [--repeat 7]
+                           [--gathered]
+
+--gathered runs the variant with the whole squad gathered behind the commander (about 20 s a run).
 """
 import argparse
 import os
@@ -16,9 +19,15 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIGURES = ("ms_per_frame", "ms_game_and_rest", "ms_physics", "ms_navigation")
 
 
-def run(binary):
-    output = subprocess.run([binary], capture_output=True, text=True, check=True).stdout
-    line = next(row for row in output.splitlines() if row.startswith("BM_"))
+def run(binary, variant):
+    output = subprocess.run([binary, f"--benchmark_filter=/{variant}/"], capture_output=True, text=True,
+                            check=True).stdout
+    rows = [row for row in output.splitlines() if row.startswith("BM_")]
+    if not rows and variant == 0:
+        # A build from before the variants: its one benchmark is the squad as placed.
+        output = subprocess.run([binary], capture_output=True, text=True, check=True).stdout
+        rows = [row for row in output.splitlines() if row.startswith("BM_")]
+    line = rows[0]
     figures = {name: float(value) for name, value in re.findall(r"(\w+)=([0-9.]+)", line)}
     checksum = re.search(r"state ([0-9a-f]+)", line)
     return figures, checksum.group(1) if checksum else "-"
@@ -29,6 +38,7 @@ def main():
     parser.add_argument("--binary", default=os.path.join(ROOT, "build/release/bench/ll_bench_fight"))
     parser.add_argument("--reference")
     parser.add_argument("--repeat", type=int, default=7)
+    parser.add_argument("--gathered", action="store_true")
     args = parser.parse_args()
     builds = [("this", args.binary)] + ([("reference", args.reference)] if args.reference else [])
     runs = {name: [] for name, _ in builds}
@@ -38,7 +48,7 @@ def main():
         # in another state.
         order = builds if round_ % 2 == 0 else builds[::-1]
         for name, binary in order:
-            figures, checksum = run(binary)
+            figures, checksum = run(binary, 1 if args.gathered else 0)
             runs[name].append(figures)
             sums[name].add(checksum)
     for name, _ in builds:
