@@ -3,8 +3,14 @@
 // agents) roam around it and shoot; nobody can die, so every frame is a full fight. Headless,
 // through the real scene, 20 simulated seconds at 60 frames per second after a warm-up, reported
 // per frame and split into navigation (the agents' crowd step), physics (the physics steps) and
-// game logic with everything else the frame runs (target: under 1 ms for all of it).
+// game logic with everything else the frame runs (target: under 1 ms for all of it). The label is a
+// checksum of every object's name and world placement at the end: two builds that fight alike print
+// the same one. The game lines the squad up behind the commander and only its front (about 20)
+// closes up, so the second variant gathers all 200 right behind him: the whole squad in the fight.
+#include <bit>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -20,6 +26,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/PlayerLoop.h"
 #include "engine/ui/Input.h"
 
@@ -106,6 +114,28 @@ void SpawnEnemies() {
     }
 }
 
+// The game lines a bought squad up 3 units apart behind the commander (600 units for 200), and
+// only the front of that line closes up: this puts all of them 10 abreast right behind him.
+void GatherSquad(Humans::Player::GroupControllerPlayer& squad) {
+    const engine::Vector3 commander = squad.transform()->position();
+    int i = 0;
+    for (const auto& member : squad.groupMembers) {
+        const engine::Vector3 offset(1.2f * static_cast<float>(i % 10) - 5.4f, 0.0f,
+                                     -1.5f - 1.2f * static_cast<float>(i / 10));
+        member->transform()->SetPosition(commander + offset);
+        ++i;
+    }
+}
+
+int CountNear(Humans::Player::GroupControllerPlayer& squad, float distance) {
+    const engine::Vector3 commander = squad.transform()->position();
+    int near = 0;
+    for (const auto& member : squad.groupMembers) {
+        near += engine::Vector3::Distance(member->transform()->position(), commander) < distance ? 1 : 0;
+    }
+    return near;
+}
+
 void MakeEveryoneImmortal() {
     for (Capturable::Health* health : engine::FindObjectsOfType<Capturable::Health>()) {
         health->Immortal = true;
@@ -127,6 +157,47 @@ int CountFighting() {
         fighting += recruit->IsInState(HumanState::Fighting) ? 1 : 0;
     }
     return fighting;
+}
+
+// FNV-1a over every object's name, active flag, world position and rotation, in hierarchy order.
+struct Checksum {
+    uint64_t value = 14695981039346656037ull;
+    void Add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value = (value ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    void Add(float number) {
+        const auto bits = std::bit_cast<uint32_t>(number);
+        Add(&bits, sizeof bits);
+    }
+    void AddTree(const engine::Transform& transform) {
+        const engine::GameObject* object = transform.gameObject();
+        Add(object->name().data(), object->name().size() + 1);
+        const char active = object->activeSelf() ? 1 : 0;
+        Add(&active, 1);
+        const engine::Vector3 position = transform.position();
+        const engine::Quaternion rotation = transform.rotation();
+        for (float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
+            Add(value);
+        }
+        for (const engine::Transform* child : transform.children()) {
+            AddTree(*child);
+        }
+    }
+};
+
+std::string SceneChecksum() {
+    Checksum checksum;
+    for (const engine::Scene* scene : engine::SceneManager::runningScenes()) {
+        for (const engine::GameObject* root : scene->rootGameObjects()) {
+            checksum.AddTree(*root->transform());
+        }
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "state %016llx", static_cast<unsigned long long>(checksum.value));
+    return text;
 }
 
 void BM_SquadOf200Fights100EnemiesOnTheFirstLevel(benchmark::State& state) {
@@ -155,6 +226,9 @@ void BM_SquadOf200Fights100EnemiesOnTheFirstLevel(benchmark::State& state) {
     while (squad->GetGroupMemberCount() < kSoldiers) {
         squad->SpawnMember(squad->transform(), false);
     }
+    if (state.range(0) == 1) {
+        GatherSquad(*squad);
+    }
     SpawnEnemies();
     RunFrames(1, lapFrame);
     MakeEveryoneImmortal();
@@ -177,11 +251,15 @@ void BM_SquadOf200Fights100EnemiesOnTheFirstLevel(benchmark::State& state) {
     state.counters["ms_game_and_rest"] = (seconds - navigation.total - physics.total) * perFrame;
     state.counters["soldiers"] = squad->GetGroupMemberCount();
     state.counters["enemy_recruits_fighting"] = fighting;
+    state.counters["soldiers_within_30"] = CountNear(*squad, 30.0f);
+    state.SetLabel(SceneChecksum());
     engine::Input::SetScriptedAxes(std::nullopt);
     fs::remove_all(folder);
 }
 
-// One run per process: the scene and its engine state are set up once.
-BENCHMARK(BM_SquadOf200Fights100EnemiesOnTheFirstLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One run per process: the scene and its engine state are set up once. Argument 0: the squad as
+// the game places it; 1: gathered behind the commander, so that all 200 take part.
+BENCHMARK(BM_SquadOf200Fights100EnemiesOnTheFirstLevel)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SquadOf200Fights100EnemiesOnTheFirstLevel)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -124,9 +124,11 @@ namespace detail {
 
 // dynamic_cast<T*> for components, learnt once per concrete class: a failing dynamic_cast walks the
 // class tree comparing type names, and GetComponent fails on most components it looks at. Within
-// one concrete class the T part always sits at the same offset.
+// one concrete class the T part always sits at the same offset. The table is never destroyed:
+// scenes held in statics are torn down at exit, after function statics made later are gone.
 template <class T> T* ComponentCast(Component* component) {
-    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets; // kNotA: no T there
+    // kNotA: no T there
+    static auto& offsets = *new std::unordered_map<const std::type_info*, std::ptrdiff_t>();
     constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
     const std::type_info* type = &typeid(*component);
     const auto known = offsets.find(type);
