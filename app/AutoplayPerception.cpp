@@ -118,14 +118,17 @@ void ReadAreas(View& view) {
 }
 
 void ReadPanel(View& view) {
-    if (const UpgradeManager* manager = UpgradeManager::Instance.get(); manager != nullptr && manager->UpgradeMenu) {
-        view.panelOpen = manager->IsUpgradeMenuOpen();
-    }
-    const auto panels = engine::FindObjectsOfType<UI::UpgradeAreaCanvas>(true);
-    if (panels.empty()) {
+    const UpgradeManager* manager = UpgradeManager::Instance.get();
+    if (manager == nullptr || !manager->UpgradeMenu) {
         return;
     }
-    const UI::UpgradeAreaCanvas& panel = *panels.front();
+    view.panelOpen = manager->IsUpgradeMenuOpen();
+    // The panel is hidden most of the time: look only under it, not through every inactive level.
+    const UI::UpgradeAreaCanvas* found = manager->UpgradeMenu->GetComponentInChildren<UI::UpgradeAreaCanvas>(true);
+    if (found == nullptr) {
+        return;
+    }
+    const UI::UpgradeAreaCanvas& panel = *found;
     const auto row = [&view](const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& price) {
         if (button && price) {
             view.upgrades.push_back({ObjectPath(*button->gameObject()), std::atoi(price->text().c_str()),
