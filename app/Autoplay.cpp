@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 
+#include "app/AutoplayRoutes.h"
 #include "app/AutoplaySteering.h"
 
 namespace looplegion {
@@ -20,6 +21,9 @@ constexpr double kSidestep = 0.8;
 constexpr int kThinkEvery = 3;
 constexpr float kStickGrid = 64.0f;
 constexpr float kTurnDegrees = 5.0f;
+constexpr double kRerouteEvery = 1.0; // seconds; the way is asked again as the commander drifts
+constexpr float kGoalMoved = 0.3f;
+constexpr float kCornerReached = 0.6f;
 } // namespace
 
 void Autoplay::Frame(double now) {
@@ -66,10 +70,23 @@ void Autoplay::Hold(std::optional<engine::Vector2> stick) {
     }
 }
 
+engine::Vector2 Autoplay::Waypoint(const engine::Vector2& at, const engine::Vector2& goal, double now) {
+    if (routedAt_ < 0.0 || now - routedAt_ > kRerouteEvery || engine::Vector2::Distance(goal, routeGoal_) > kGoalMoved) {
+        route_ = autoplay::Route(at, goal);
+        routeGoal_ = goal;
+        routedAt_ = now;
+    }
+    while (route_.size() > 1 && engine::Vector2::Distance(at, route_.front()) < kCornerReached) {
+        route_.erase(route_.begin());
+    }
+    // No way known (off the mesh, or no mesh): straight at it, as before.
+    return route_.empty() ? goal : route_.front();
+}
+
 engine::Vector2 Autoplay::Heading(const autoplay::View& view, const autoplay::Order& order, double now) {
-    const engine::Vector2 toGoal = *order.goal - view.commander;
+    const engine::Vector2 toGoal = Waypoint(view.commander, *order.goal, now) - view.commander;
     engine::Vector2 heading = toGoal.normalized();
-    if (order.avoid && toGoal.magnitude() > kNoAvoidNearGoal) {
+    if (order.avoid && engine::Vector2::Distance(view.commander, *order.goal) > kNoAvoidNearGoal) {
         const bool weak = view.squad < 8;
         const auto push = [&](const engine::Vector2& enemy) {
             const engine::Vector2 away = view.commander - enemy;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 
@@ -24,6 +25,8 @@ public:
 private:
     void Hold(std::optional<engine::Vector2> stick);
     engine::Vector2 Heading(const autoplay::View& view, const autoplay::Order& order, double now);
+    // The next corner of the way round voids and walls to the order's goal.
+    engine::Vector2 Waypoint(const engine::Vector2& at, const engine::Vector2& goal, double now);
 
     autoplay::Planner planner_;
     autoplay::View view_;
@@ -31,6 +34,9 @@ private:
     long frame_ = 0;
     std::optional<engine::Vector2> held_;
     TapListener onTap_;
+    std::vector<engine::Vector2> route_;
+    engine::Vector2 routeGoal_;
+    double routedAt_ = -1.0;
     engine::Vector2 lastPosition_;
     double lastProgress_ = 0.0;
     double sidestepUntil_ = -1.0;
