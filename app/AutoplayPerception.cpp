@@ -88,6 +88,7 @@ void ReadZones(View& view) {
         entry.radius = ZoneRadius(*zone);
         entry.small = zone->Basetype == CapturableItemType::Small;
         entry.lastBase = zone->IsLastBase;
+        entry.team = static_cast<int>(zone->Owner);
         entry.ours = zone->Owner == TeamType::Player;
         entry.capturable = zone->CanCapturable;
         const Zone::ZoneController* controller = zone->ZoneController.get();
@@ -129,15 +130,16 @@ void ReadPanel(View& view) {
         return;
     }
     const UI::UpgradeAreaCanvas& panel = *found;
-    const auto row = [&view](const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& price) {
+    const auto row = [&view](UpgradeRowView::Kind kind, const engine::Ref<engine::Button>& button,
+                             const engine::Ref<engine::Text>& price) {
         if (button && price) {
-            view.upgrades.push_back({ObjectPath(*button->gameObject()), std::atoi(price->text().c_str()),
+            view.upgrades.push_back({kind, ObjectPath(*button->gameObject()), std::atoi(price->text().c_str()),
                                      button->interactable()});
         }
     };
-    row(panel.PlayerSpeedBuyButton, panel.PlayerSpeedBuyMoneyText);
-    row(panel.CarryCapacityBuyButton, panel.CarryCapacityBuyMoneyText);
-    row(panel.SoldierBuyButton, panel.SoldierBuyMoneyText);
+    row(UpgradeRowView::Kind::Soldier, panel.SoldierBuyButton, panel.SoldierBuyMoneyText);
+    row(UpgradeRowView::Kind::Speed, panel.PlayerSpeedBuyButton, panel.PlayerSpeedBuyMoneyText);
+    row(UpgradeRowView::Kind::Capacity, panel.CarryCapacityBuyButton, panel.CarryCapacityBuyMoneyText);
 }
 
 void ReadPeople(View& view) {

@@ -15,6 +15,7 @@ struct ZoneView {
     float radius = 0.0f;
     bool small = false;     // an outpost rather than a main base
     bool lastBase = false;  // taking it wins the level
+    int team = 0;           // the colour it shows (the team's number)
     bool ours = false;      // the player's colour
     bool standing = false;  // neither locked nor a wreck
     bool capturable = false;
@@ -27,6 +28,8 @@ struct PadView {
 };
 
 struct UpgradeRowView {
+    enum class Kind { Soldier, Speed, Capacity };
+    Kind kind = Kind::Soldier;
     std::string button; // object path of its buy button
     int price = 0;
     bool interactable = false;

@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 
+#include "app/AutoplayRoutes.h"
+
 namespace looplegion::autoplay {
 
 namespace {
@@ -20,10 +22,13 @@ constexpr float kSenseRange = 8.0f;    // enemies notice the commander about thi
 constexpr int kRingPoints = 16;
 constexpr int kLastBaseSpares = 3;
 constexpr float kPatrolClearance = 0.0f;
-constexpr int kFirstUpgradeGuess = 60;
+constexpr int kFirstUpgradeGuess = 100;
 constexpr double kRingTurns = 1.25;    // round once and across the tail of the chain
 constexpr double kIdleGiveUp = 4.0;    // a standing task whose measure stops moving ends
 constexpr double kTaskGiveUp = 60.0;
+constexpr float kRingInnermost = 1.0f; // a shaped ring keeps this far outside the zone's edge
+constexpr float kOnGround = 0.3f;
+constexpr float kWayFresh = 4.0f;      // a known way's length holds until the commander moves this far
 
 float Distance(const engine::Vector2& a, const engine::Vector2& b) {
     return engine::Vector2::Distance(a, b);
@@ -72,11 +77,26 @@ Order Planner::Shop(const View& view, double now) {
         prices_[row.button] = row.interactable ? row.price : 0;
     }
     for (const UpgradeRowView& row : view.upgrades) {
-        if (row.interactable && row.price > 0 && view.money - row.price >= reserve) {
+        if (Wanted(view, row) && row.interactable && row.price > 0 && view.money - row.price >= reserve) {
             return {std::nullopt, false, row.button};
         }
     }
     return {std::nullopt, false, kClosePanel};
+}
+
+bool Planner::Wanted(const View& view, const UpgradeRowView& row) const {
+    // Only the soldier upgrade outlives the level (the squad starts that strong in the next one),
+    // so the purse goes there until it is full; speed and capacity after that.
+    if (row.kind == UpgradeRowView::Kind::Soldier) {
+        return true;
+    }
+    return std::none_of(view.upgrades.begin(), view.upgrades.end(), [this](const UpgradeRowView& other) {
+        if (other.kind != UpgradeRowView::Kind::Soldier) {
+            return false;
+        }
+        const auto known = prices_.find(other.button);
+        return known == prices_.end() || known->second > 0;
+    });
 }
 
 bool Planner::Safe(const View& view, const engine::Vector2& point) const {
@@ -85,31 +105,54 @@ bool Planner::Safe(const View& view, const engine::Vector2& point) const {
            std::none_of(view.defenders.begin(), view.defenders.end(), near);
 }
 
+float Planner::WayLength(const View& view, const ZoneView& zone) const {
+    // The way round voids and walls, asked again only once the commander has moved on.
+    auto known = ways_.find(zone.name);
+    if (known == ways_.end() || Distance(known->second.from, view.commander) > kWayFresh) {
+        const float length = RouteLength(view.commander, zone.position);
+        known = ways_.insert_or_assign(zone.name, Way{view.commander, std::isfinite(length) ? length
+                                                                                   : Distance(view.commander, zone.position) * 3.0f})
+                    .first;
+    }
+    return known->second.length;
+}
+
 const ZoneView* Planner::Target(const View& view) const {
-    const ZoneView* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    // Each outpost gets one ring before the last base: a base that resupplies its outposts
-    // would keep the squad busy for ever.
+    const auto last = std::find_if(view.zones.begin(), view.zones.end(), [](const ZoneView& z) {
+        return z.lastBase && !z.ours && z.standing && z.capturable;
+    });
     // Outposts with a patrol on their ring are left alone: the ring would run into its fire.
     const auto patrolled = [&view](const ZoneView& z) {
         return std::any_of(view.patrols.begin(), view.patrols.end(), [&z](const engine::Vector2& p) {
             return Distance(p, z.position) < RingRadius(z, 0) + kPatrolClearance;
         });
     };
+    // Each outpost of the last base's side gets one ring before the last base: they pay for the
+    // soldiers (a base that resupplies its outposts would keep the squad busy for ever). Other
+    // sides' zones are not needed to win, and every fight costs the commander health.
     const auto open = [&](const ZoneView& z) {
-        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) && !patrolled(z);
+        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) && !patrolled(z) &&
+               (last == view.zones.end() || z.team == last->team);
     };
-    const bool outpostsLeft = std::any_of(view.zones.begin(), view.zones.end(), open);
+    // A squad that can already close the last base's ring (or a purse that can buy it) goes there.
+    bool strongEnough = false;
+    if (last != view.zones.end()) {
+        const auto tried = attempts_.find(last->name);
+        const int need = SoldiersFor(RingRadius(*last, tried != attempts_.end() ? tried->second : 0)) + kLastBaseSpares;
+        strongEnough = view.squad + view.money / std::max(1, static_cast<int>(std::ceil(view.recruitPrice))) >= need;
+    }
+    const bool outpostsLeft = !strongEnough && std::any_of(view.zones.begin(), view.zones.end(), open);
+    const ZoneView* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
     for (const ZoneView& zone : view.zones) {
         if (zone.ours || !zone.standing || !zone.capturable) {
             continue;
         }
-        // Outposts pay for the war; other main bases are not needed to win.
-        if (zone.small ? !open(zone) : (!zone.lastBase || outpostsLeft)) {
+        if (zone.small ? (!open(zone) || strongEnough) : (!zone.lastBase || outpostsLeft)) {
             continue;
         }
         const auto tried = attempts_.find(zone.name);
-        const float score = Distance(view.commander, zone.position) +
+        const float score = WayLength(view, zone) +
                             (tried != attempts_.end() ? 40.0f * static_cast<float>(tried->second) : 0.0f);
         if (score < bestScore) {
             bestScore = score;
@@ -136,11 +179,24 @@ void Planner::PlanRing(const View& view, const ZoneView& zone) {
     engine::Vector2 from = view.commander - zone.position;
     const float start = from.sqrMagnitude() > 0.0f ? std::atan2(from.y, from.x) : 0.0f;
     const float sign = attempt % 2 == 0 ? 1.0f : -1.0f;
+    // The ring follows the ground: where a wall, a void or the border cuts the circle it draws in
+    // towards the zone, never inside its edge.
+    std::vector<engine::Vector2> turn;
+    for (int i = 0; i < kRingPoints; ++i) {
+        const float angle = start + sign * 2.0f * 3.14159265f * static_cast<float>(i) / kRingPoints;
+        const engine::Vector2 out(std::cos(angle), std::sin(angle));
+        float r = radius;
+        while (r > zone.radius + kRingInnermost &&
+               (!Walkable(zone.position + out * r, kOnGround) ||
+                (!turn.empty() && !StraightWay(turn.back(), zone.position + out * r)))) {
+            r -= 0.5f;
+        }
+        turn.push_back(zone.position + out * r);
+    }
     ring_.clear();
     const int points = static_cast<int>(kRingPoints * kRingTurns);
     for (int i = 0; i <= points; ++i) {
-        const float angle = start + sign * 2.0f * 3.14159265f * static_cast<float>(i) / kRingPoints;
-        ring_.push_back(zone.position + engine::Vector2(std::cos(angle), std::sin(angle)) * radius);
+        ring_.push_back(turn[static_cast<size_t>(i % kRingPoints)]);
     }
     ringDone_ = -1.0;
 }
@@ -189,7 +245,7 @@ void Planner::ChooseTask(const View& view, double now) {
     const bool affordable = std::any_of(view.upgrades.begin(), view.upgrades.end(), [&](const UpgradeRowView& row) {
         const auto known = prices_.find(row.button);
         const int cost = known != prices_.end() ? known->second : kFirstUpgradeGuess;
-        return cost > 0 && view.money - cost >= reserve;
+        return Wanted(view, row) && cost > 0 && view.money - cost >= reserve;
     });
     if (affordable && now >= nextUpgradeVisit_) {
         task_ = Task::Upgrade;

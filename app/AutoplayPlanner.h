@@ -34,7 +34,9 @@ private:
     Order Pursue(const View& view, double now);
     Order Shop(const View& view, double now);
     const ZoneView* Target(const View& view) const;
+    float WayLength(const View& view, const ZoneView& zone) const;
     bool Safe(const View& view, const engine::Vector2& point) const;
+    bool Wanted(const View& view, const UpgradeRowView& row) const;
     int SquadWanted(const View& view) const;
     void PlanRing(const View& view, const ZoneView& zone);
 
@@ -47,6 +49,11 @@ private:
     std::vector<engine::Vector2> ring_;
     double ringDone_ = -1.0;
     std::map<std::string, int> attempts_;
+    struct Way {
+        engine::Vector2 from;
+        float length = 0.0f;
+    };
+    mutable std::map<std::string, Way> ways_; // by zone
     std::map<std::string, int> prices_; // by buy button, as last seen in the panel; 0 maxed out
     double nextTap_ = 0.0;
     bool shopped_ = false;
