@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,7 @@ constexpr double kSidestep = 0.8;
 constexpr int kThinkEvery = 3;
 constexpr float kStickGrid = 64.0f;
 constexpr float kTurnDegrees = 5.0f;
+constexpr float kKeepClear = 8.5f;   // patrols fire at about 7 units
 constexpr double kRerouteEvery = 1.0; // seconds; the way is asked again as the commander drifts
 constexpr float kGoalMoved = 0.3f;
 constexpr float kCornerReached = 0.6f;
@@ -83,10 +85,55 @@ engine::Vector2 Autoplay::Waypoint(const engine::Vector2& at, const engine::Vect
     return route_.empty() ? goal : route_.front();
 }
 
+std::optional<engine::Vector2> Autoplay::Detour(const autoplay::View& view, const engine::Vector2& corner) const {
+    // The patrol soldier nearest to the next leg of the way, if the leg passes within its fire.
+    const engine::Vector2 leg = corner - view.commander;
+    const float length = leg.magnitude();
+    if (length < 0.5f) {
+        return std::nullopt;
+    }
+    const engine::Vector2 along = leg / length;
+    const auto offLeg = [&](const engine::Vector2& p) {
+        const float t = std::clamp(engine::Vector2::Dot(p - view.commander, along), 0.0f, length);
+        return engine::Vector2::Distance(p, view.commander + along * t);
+    };
+    const engine::Vector2* nearest = nullptr;
+    for (const engine::Vector2& patrol : view.patrols) {
+        if (offLeg(patrol) < kKeepClear && (nearest == nullptr || offLeg(patrol) < offLeg(*nearest))) {
+            nearest = &patrol;
+        }
+    }
+    if (nearest == nullptr) {
+        return std::nullopt;
+    }
+    // Pass it on the side the commander is already on first, as wide as the ground allows.
+    const engine::Vector2 side = engine::Vector2::Perpendicular(along);
+    const float first = engine::Vector2::Dot(view.commander - *nearest, side) >= 0.0f ? 1.0f : -1.0f;
+    for (const float sign : {first, -first}) {
+        for (float extra = 0.0f; extra <= 4.0f; extra += 2.0f) {
+            const engine::Vector2 point = *nearest + side * (sign * (kKeepClear + 1.0f + extra));
+            const bool clear = std::none_of(view.patrols.begin(), view.patrols.end(), [&](const engine::Vector2& p) {
+                return engine::Vector2::Distance(p, point) < kKeepClear;
+            });
+            if (clear && autoplay::Walkable(point, 0.5f) && autoplay::StraightWay(view.commander, point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 engine::Vector2 Autoplay::Heading(const autoplay::View& view, const autoplay::Order& order, double now) {
-    const engine::Vector2 toGoal = Waypoint(view.commander, *order.goal, now) - view.commander;
+    engine::Vector2 aim = Waypoint(view.commander, *order.goal, now);
+    const bool avoiding = order.avoid && engine::Vector2::Distance(view.commander, *order.goal) > kNoAvoidNearGoal;
+    if (avoiding) {
+        if (const std::optional<engine::Vector2> detour = Detour(view, aim)) {
+            aim = *detour;
+        }
+    }
+    const engine::Vector2 toGoal = aim - view.commander;
     engine::Vector2 heading = toGoal.normalized();
-    if (order.avoid && engine::Vector2::Distance(view.commander, *order.goal) > kNoAvoidNearGoal) {
+    if (avoiding) {
         const bool weak = view.squad < 8;
         const auto push = [&](const engine::Vector2& enemy) {
             const engine::Vector2 away = view.commander - enemy;

@@ -26,6 +26,8 @@ private:
     void Hold(std::optional<engine::Vector2> stick);
     engine::Vector2 Heading(const autoplay::View& view, const autoplay::Order& order, double now);
     // The next corner of the way round voids and walls to the order's goal.
+    // A point beside the patrol that the next leg of the way would run into, if the ground has one.
+    std::optional<engine::Vector2> Detour(const autoplay::View& view, const engine::Vector2& corner) const;
     engine::Vector2 Waypoint(const engine::Vector2& at, const engine::Vector2& goal, double now);
 
     autoplay::Planner planner_;
