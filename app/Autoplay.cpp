@@ -22,7 +22,8 @@ constexpr double kSidestep = 0.8;
 constexpr int kThinkEvery = 3;
 constexpr float kStickGrid = 64.0f;
 constexpr float kTurnDegrees = 5.0f;
-constexpr float kKeepClear = 8.5f;   // patrols fire at about 7 units
+constexpr float kKeepClear = 8.5f;
+constexpr float kGuardsOfGoal = 12.0f;   // patrols fire at about 7 units
 constexpr double kRerouteEvery = 1.0; // seconds; the way is asked again as the commander drifts
 constexpr float kGoalMoved = 0.3f;
 constexpr float kCornerReached = 0.6f;
@@ -33,6 +34,7 @@ void Autoplay::Frame(double now) {
     if (frame_++ % kThinkEvery == 0) {
         view_ = autoplay::Perceive();
         order_ = planner_.Next(view_, now);
+        PlanSafeWay();
     } else {
         order_.tap.clear();
         if (const std::optional<engine::Vector2> at = SteeredPosition()) {
@@ -54,6 +56,26 @@ void Autoplay::Frame(double now) {
         return;
     }
     Hold(StickTowards(Heading(view, order, now)));
+}
+
+void Autoplay::PlanSafeWay() {
+    std::vector<engine::Vector2> places{view_.commander};
+    for (const autoplay::ZoneView& zone : view_.zones) {
+        places.push_back(zone.position);
+    }
+    ground_.Refresh(places);
+    safeAim_.reset();
+    if (!order_.goal || !order_.avoid || engine::Vector2::Distance(view_.commander, *order_.goal) <= kNoAvoidNearGoal) {
+        return;
+    }
+    // The guards of the place it goes to are met anyway; everyone else is walked round.
+    std::vector<engine::Vector2> threats = view_.patrols;
+    for (const engine::Vector2& defender : view_.defenders) {
+        if (engine::Vector2::Distance(defender, *order_.goal) > kGuardsOfGoal) {
+            threats.push_back(defender);
+        }
+    }
+    safeAim_ = ground_.NextStep(view_.commander, *order_.goal, threats);
 }
 
 void Autoplay::Hold(std::optional<engine::Vector2> stick) {
@@ -125,7 +147,11 @@ std::optional<engine::Vector2> Autoplay::Detour(const autoplay::View& view, cons
 
 engine::Vector2 Autoplay::Heading(const autoplay::View& view, const autoplay::Order& order, double now) {
     engine::Vector2 aim = Waypoint(view.commander, *order.goal, now);
-    const bool avoiding = order.avoid && engine::Vector2::Distance(view.commander, *order.goal) > kNoAvoidNearGoal;
+    const bool avoiding =
+        !safeAim_ && order.avoid && engine::Vector2::Distance(view.commander, *order.goal) > kNoAvoidNearGoal;
+    if (safeAim_) {
+        aim = *safeAim_;
+    }
     if (avoiding) {
         if (const std::optional<engine::Vector2> detour = Detour(view, aim)) {
             aim = *detour;

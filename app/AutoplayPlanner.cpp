@@ -26,6 +26,9 @@ constexpr int kFirstUpgradeGuess = 100;
 constexpr double kRingTurns = 1.25;    // round once and across the tail of the chain
 constexpr double kIdleGiveUp = 4.0;    // a standing task whose measure stops moving ends
 constexpr double kTaskGiveUp = 60.0;
+constexpr double kRingGiveUp = 45.0;
+constexpr double kCaptureGiveUp = 240.0; // the way to a far zone included
+constexpr float kNearHome = 30.0f;
 constexpr float kRingInnermost = 1.0f; // a shaped ring keeps this far outside the zone's edge
 constexpr float kOnGround = 0.3f;
 constexpr float kWayFresh = 4.0f;      // a known way's length holds until the commander moves this far
@@ -199,6 +202,7 @@ void Planner::PlanRing(const View& view, const ZoneView& zone) {
         ring_.push_back(turn[static_cast<size_t>(i % kRingPoints)]);
     }
     ringDone_ = -1.0;
+    ringStarted_ = -1.0;
 }
 
 void Planner::Choose(const View& view, double now) {
@@ -224,14 +228,20 @@ void Planner::ChooseTask(const View& view, double now) {
             medals.push_back(medal);
         }
     }
-    if (view.load > 0 && (view.load >= view.capacity || medals.empty())) {
+    const int wanted = SquadWanted(view);
+    const int reserve = std::max(0, wanted - view.squad) * static_cast<int>(std::ceil(price));
+    // Far from home a few medals are not worth the way back through the patrols: sell them when the
+    // load is worth it, when the soldiers wanted need the money, or on the way past.
+    const bool nearHome = Distance(view.commander, view.converter) < kNearHome;
+    const bool worthSelling =
+        view.load >= view.capacity ||
+        (medals.empty() && (nearHome || view.money < reserve || view.load * 2 >= view.capacity));
+    if (view.load > 0 && worthSelling) {
         task_ = Task::Convert;
         spot_ = view.converter;
         measure_ = view.load;
         return;
     }
-    const int wanted = SquadWanted(view);
-    const int reserve = std::max(0, wanted - view.squad) * static_cast<int>(std::ceil(price));
     for (const PadView& pad : view.pads) {
         if (view.money - reserve >= static_cast<int>(pad.price) && Safe(view, pad.position)) {
             task_ = Task::Rebuild;
@@ -247,7 +257,7 @@ void Planner::ChooseTask(const View& view, double now) {
         const int cost = known != prices_.end() ? known->second : kFirstUpgradeGuess;
         return Wanted(view, row) && cost > 0 && view.money - cost >= reserve;
     });
-    if (affordable && now >= nextUpgradeVisit_) {
+    if (affordable && now >= nextUpgradeVisit_ && Distance(view.commander, view.upgrade) < kNearHome) {
         task_ = Task::Upgrade;
         spot_ = view.upgrade;
         shopped_ = false;
@@ -276,7 +286,9 @@ void Planner::ChooseTask(const View& view, double now) {
 }
 
 bool Planner::Finished(const View& view, double now) {
-    if (now - started_ > kTaskGiveUp) {
+    // A ring gives up some time after it began, however long the way to it was.
+    if (task_ == Task::Capture ? (ringStarted_ >= 0.0 && now - ringStarted_ > kRingGiveUp) || now - started_ > kCaptureGiveUp
+                               : now - started_ > kTaskGiveUp) {
         return true;
     }
     const bool there = Distance(view.commander, spot_) < kReach * 2.0f;
@@ -324,6 +336,9 @@ Order Planner::Pursue(const View& view, double now) {
     case Task::Capture:
         while (!ring_.empty() && Distance(view.commander, ring_.front()) < kReach) {
             ring_.erase(ring_.begin());
+            if (ringStarted_ < 0.0) {
+                ringStarted_ = now;
+            }
             if (ring_.empty()) {
                 ringDone_ = now;
             }

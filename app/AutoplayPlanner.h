@@ -48,6 +48,7 @@ private:
     std::string zone_;
     std::vector<engine::Vector2> ring_;
     double ringDone_ = -1.0;
+    double ringStarted_ = -1.0;
     std::map<std::string, int> attempts_;
     struct Way {
         engine::Vector2 from;
