@@ -29,6 +29,10 @@ constexpr double kTaskGiveUp = 60.0;
 constexpr double kRingGiveUp = 45.0;
 constexpr double kCaptureGiveUp = 240.0; // the way to a far zone included
 constexpr float kNearHome = 30.0f;
+constexpr double kCollectGiveUp = 10.0;
+constexpr float kHitTolerance = 0.004f; // a hit takes 1 % of the commander's health
+constexpr double kDragFor = 3.0;
+constexpr float kDragStep = 8.0f;
 constexpr float kRingInnermost = 1.0f; // a shaped ring keeps this far outside the zone's edge
 constexpr float kOnGround = 0.3f;
 constexpr float kWayFresh = 4.0f;      // a known way's length holds until the commander moves this far
@@ -64,7 +68,57 @@ Order Planner::Next(const View& view, double now) {
     if (task_ == Task::None || Finished(view, now)) {
         Choose(view, now);
     }
-    return Pursue(view, now);
+    Order order = Pursue(view, now);
+    if (const std::optional<engine::Vector2> away = DragTailAway(view, now)) {
+        order.goal = away;
+        order.avoid = true;
+    }
+    return order;
+}
+
+std::optional<engine::Vector2> Planner::DragTailAway(const View& view, double now) {
+    // Enemies fire at the commander once any soldier of his chain comes into their range, from
+    // however far away. Hit with no enemy near him means the tail hangs in a fight: walk on, away
+    // from the nearest enemy, so that the chain follows out of it. A ring in progress is finished.
+    const bool hit = view.health < health_ - kHitTolerance;
+    health_ = view.health;
+    const bool onRing = task_ == Task::Capture && ringStarted_ >= 0.0;
+    if (onRing) {
+        dragUntil_ = -1.0;
+        return std::nullopt;
+    }
+    std::vector<engine::Vector2> enemies = view.patrols;
+    enemies.insert(enemies.end(), view.defenders.begin(), view.defenders.end());
+    const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&view](const auto& a, const auto& b) {
+        return Distance(view.commander, a) < Distance(view.commander, b);
+    });
+    if (nearest == enemies.end()) {
+        return std::nullopt;
+    }
+    if (hit && Distance(view.commander, *nearest) > kSenseRange) {
+        if (dragUntil_ < now) {
+            dragFrom_ = *nearest;
+            std::ostringstream line;
+            line << "autoplay " << now << " s: the tail is under fire, away from (" << dragFrom_.x << ", " << dragFrom_.y
+                 << "); health " << view.health;
+            engine::Log::Debug(line.str());
+        }
+        dragUntil_ = now + kDragFor;
+    }
+    if (now >= dragUntil_) {
+        return std::nullopt;
+    }
+    const engine::Vector2 away = (view.commander - dragFrom_).normalized();
+    for (const float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f}) {
+        const float c = std::cos(turn);
+        const float s = std::sin(turn);
+        const engine::Vector2 heading(away.x * c - away.y * s, away.x * s + away.y * c);
+        const engine::Vector2 point = view.commander + heading * kDragStep;
+        if (Walkable(point, kOnGround) && StraightWay(view.commander, point)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 Order Planner::Shop(const View& view, double now) {
@@ -224,7 +278,9 @@ void Planner::ChooseTask(const View& view, double now) {
     const float price = std::max(1.0f, view.recruitPrice);
     std::vector<engine::Vector2> medals;
     for (const engine::Vector2& medal : view.medals) {
-        if (Safe(view, medal)) {
+        const bool failed = std::any_of(missed_.begin(), missed_.end(),
+                                        [&medal](const engine::Vector2& m) { return Distance(m, medal) < 0.5f; });
+        if (Safe(view, medal) && !failed) {
             medals.push_back(medal);
         }
     }
@@ -307,10 +363,15 @@ bool Planner::Finished(const View& view, double now) {
                                                    now - lastChange_ > 4.0 * kIdleGiveUp);
     case Task::Convert:
         return view.load == 0 || (there && moved(view.load));
-    case Task::Collect:
-        return std::none_of(view.medals.begin(), view.medals.end(),
-                            [this](const engine::Vector2& m) { return Distance(m, spot_) < 0.3f; }) ||
-               now - started_ > 10.0;
+    case Task::Collect: {
+        const bool gone = std::none_of(view.medals.begin(), view.medals.end(),
+                                       [this](const engine::Vector2& m) { return Distance(m, spot_) < 0.3f; });
+        if (!gone && now - started_ > kCollectGiveUp) {
+            missed_.push_back(spot_); // out of reach (it lies where the commander cannot stand, or he is full)
+            return true;
+        }
+        return gone;
+    }
     case Task::Upgrade:
         return shopped_ || now - started_ > 15.0;
     case Task::Rebuild:

@@ -33,6 +33,7 @@ private:
     bool Finished(const View& view, double now);
     Order Pursue(const View& view, double now);
     Order Shop(const View& view, double now);
+    std::optional<engine::Vector2> DragTailAway(const View& view, double now);
     const ZoneView* Target(const View& view) const;
     float WayLength(const View& view, const ZoneView& zone) const;
     bool Safe(const View& view, const engine::Vector2& point) const;
@@ -49,6 +50,10 @@ private:
     std::vector<engine::Vector2> ring_;
     double ringDone_ = -1.0;
     double ringStarted_ = -1.0;
+    std::vector<engine::Vector2> missed_; // medals a collect run did not get
+    float health_ = 1.0f;
+    double dragUntil_ = -1.0;
+    engine::Vector2 dragFrom_;
     std::map<std::string, int> attempts_;
     struct Way {
         engine::Vector2 from;
