@@ -87,6 +87,9 @@ std::optional<engine::Vector2> Planner::DragTailAway(const View& view, double no
         dragUntil_ = -1.0;
         return std::nullopt;
     }
+    if (hit && task_ == Task::Collect) {
+        missed_.push_back(spot_); // guarded after all: leave it
+    }
     std::vector<engine::Vector2> enemies = view.patrols;
     enemies.insert(enemies.end(), view.defenders.begin(), view.defenders.end());
     const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&view](const auto& a, const auto& b) {
@@ -95,7 +98,8 @@ std::optional<engine::Vector2> Planner::DragTailAway(const View& view, double no
     if (nearest == enemies.end()) {
         return std::nullopt;
     }
-    if (hit && Distance(view.commander, *nearest) > kSenseRange) {
+    // On the way to a ring the way itself keeps out of fire; elsewhere any hit means walk away.
+    if (hit && (task_ != Task::Capture || Distance(view.commander, *nearest) > kSenseRange)) {
         if (dragUntil_ < now) {
             dragFrom_ = *nearest;
             std::ostringstream line;
