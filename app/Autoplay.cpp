@@ -13,18 +13,18 @@
 namespace looplegion {
 
 namespace {
-constexpr float kAvoidRange = 10.0f;  // patrols sense about 7 units away
+constexpr float kAvoidRange = 10.0f; // patrols sense about 7 units away
 constexpr float kAvoidWeight = 1.6f;
 constexpr float kNoAvoidNearGoal = 3.0f;
-constexpr double kStuckAfter = 1.5;   // seconds with less than kStuckDistance of progress
+constexpr double kStuckAfter = 1.5; // seconds with less than kStuckDistance of progress
 constexpr float kStuckDistance = 0.5f;
 constexpr double kSidestep = 0.8;
 constexpr int kThinkEvery = 3;
 constexpr float kStickGrid = 64.0f;
 constexpr float kTurnDegrees = 5.0f;
-constexpr float kKeepClear = 8.5f;
-constexpr float kGuardsOfGoal = 12.0f;   // patrols fire at about 7 units
-constexpr double kRerouteEvery = 1.0; // seconds; the way is asked again as the commander drifts
+constexpr float kKeepClear = 8.5f;     // patrols fire at about 7 units
+constexpr float kGuardsOfGoal = 12.0f; // the guards of the goal are met anyway
+constexpr double kRerouteEvery = 1.0;  // seconds; the way is asked again as the commander drifts
 constexpr float kGoalMoved = 0.3f;
 constexpr float kCornerReached = 0.6f;
 } // namespace
@@ -65,7 +65,8 @@ void Autoplay::PlanSafeWay() {
     }
     ground_.Refresh(places);
     safeAim_.reset();
-    if (!order_.goal || !order_.avoid || engine::Vector2::Distance(view_.commander, *order_.goal) <= kNoAvoidNearGoal) {
+    if (!order_.goal || !order_.avoid ||
+        engine::Vector2::Distance(view_.commander, *order_.goal) <= kNoAvoidNearGoal) {
         return;
     }
     // The guards of the place it goes to are met anyway; everyone else is walked round.
@@ -95,7 +96,8 @@ void Autoplay::Hold(std::optional<engine::Vector2> stick) {
 }
 
 engine::Vector2 Autoplay::Waypoint(const engine::Vector2& at, const engine::Vector2& goal, double now) {
-    if (routedAt_ < 0.0 || now - routedAt_ > kRerouteEvery || engine::Vector2::Distance(goal, routeGoal_) > kGoalMoved) {
+    if (routedAt_ < 0.0 || now - routedAt_ > kRerouteEvery ||
+        engine::Vector2::Distance(goal, routeGoal_) > kGoalMoved) {
         route_ = autoplay::Route(at, goal);
         routeGoal_ = goal;
         routedAt_ = now;
@@ -107,7 +109,8 @@ engine::Vector2 Autoplay::Waypoint(const engine::Vector2& at, const engine::Vect
     return route_.empty() ? goal : route_.front();
 }
 
-std::optional<engine::Vector2> Autoplay::Detour(const autoplay::View& view, const engine::Vector2& corner) const {
+std::optional<engine::Vector2> Autoplay::Detour(const autoplay::View& view,
+                                                const engine::Vector2& corner) const {
     // The patrol soldier nearest to the next leg of the way, if the leg passes within its fire.
     const engine::Vector2 leg = corner - view.commander;
     const float length = leg.magnitude();
@@ -134,9 +137,10 @@ std::optional<engine::Vector2> Autoplay::Detour(const autoplay::View& view, cons
     for (const float sign : {first, -first}) {
         for (float extra = 0.0f; extra <= 4.0f; extra += 2.0f) {
             const engine::Vector2 point = *nearest + side * (sign * (kKeepClear + 1.0f + extra));
-            const bool clear = std::none_of(view.patrols.begin(), view.patrols.end(), [&](const engine::Vector2& p) {
-                return engine::Vector2::Distance(p, point) < kKeepClear;
-            });
+            const bool clear =
+                std::none_of(view.patrols.begin(), view.patrols.end(), [&](const engine::Vector2& p) {
+                    return engine::Vector2::Distance(p, point) < kKeepClear;
+                });
             if (clear && autoplay::Walkable(point, 0.5f) && autoplay::StraightWay(view.commander, point)) {
                 return point;
             }
@@ -187,7 +191,8 @@ engine::Vector2 Autoplay::Heading(const autoplay::View& view, const autoplay::Or
         lastProgress_ = now;
     }
     if (now < sidestepUntil_) {
-        heading = engine::Vector2::Perpendicular(heading.normalized()) * sidestepSign_ + heading.normalized() * 0.3f;
+        heading = engine::Vector2::Perpendicular(heading.normalized()) * sidestepSign_ +
+                  heading.normalized() * 0.3f;
     }
     return heading.sqrMagnitude() > 1e-6f ? heading : toGoal;
 }

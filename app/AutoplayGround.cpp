@@ -15,11 +15,11 @@ namespace looplegion::autoplay {
 
 namespace {
 constexpr float kCell = 1.0f;
-constexpr float kMargin = 30.0f;      // ground read beyond the outermost place
+constexpr float kMargin = 30.0f; // ground read beyond the outermost place
 constexpr float kOnGround = 0.3f;
-constexpr float kFire = 9.5f;         // enemies fire at about 7 units; keep a little more
-constexpr float kFireCost = 4.0f;     // extra cost of a step, per unit it comes inside kFire
-constexpr int kLookAhead = 10;        // cells of the way the stick may cut straight across
+constexpr float kFire = 9.5f;     // enemies fire at about 7 units; keep a little more
+constexpr float kFireCost = 4.0f; // extra cost of a step, per unit it comes inside kFire
+constexpr int kLookAhead = 10;    // cells of the way the stick may cut straight across
 } // namespace
 
 void GroundGrid::Refresh(const std::vector<engine::Vector2>& places) {
@@ -39,7 +39,8 @@ void GroundGrid::Refresh(const std::vector<engine::Vector2>& places) {
         highZ = std::max(highZ, p.y);
     }
     const bool inside = !cells_.empty() && lowX >= x0_ && lowZ >= z0_ &&
-                        highX <= x0_ + static_cast<float>(width_) * kCell && highZ <= z0_ + static_cast<float>(depth_) * kCell;
+                        highX <= x0_ + static_cast<float>(width_) * kCell &&
+                        highZ <= z0_ + static_cast<float>(depth_) * kCell;
     if (inside && tiles_ == engine::NavMesh::tileCount()) {
         return;
     }
@@ -78,7 +79,8 @@ bool GroundGrid::Clear(const engine::Vector2& a, const engine::Vector2& b, const
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         int x = 0;
         int z = 0;
-        if (!Cell(a + (b - a) * t, x, z) || !Open(x, z) || fire[static_cast<size_t>(Index(x, z))] > hottest + 1e-3f) {
+        if (!Cell(a + (b - a) * t, x, z) || !Open(x, z) ||
+            fire[static_cast<size_t>(Index(x, z))] > hottest + 1e-3f) {
             return false;
         }
     }
@@ -137,7 +139,8 @@ std::optional<engine::Vector2> GroundGrid::NextStep(const engine::Vector2& from,
     const engine::Vector2 goalCentre = Centre(gx, gz);
     cost[static_cast<size_t>(start)] = 0.0f;
     open.push({engine::Vector2::Distance(Centre(sx, sz), goalCentre), start});
-    static constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    static constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                         {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
     while (!open.empty()) {
         const auto [estimate, current] = open.top();
         open.pop();
@@ -154,7 +157,8 @@ std::optional<engine::Vector2> GroundGrid::NextStep(const engine::Vector2& from,
             const int nx = cx + step[0];
             const int nz = cz + step[1];
             // Diagonals only where both sides are open, so the way never cuts a wall's corner.
-            if (!Open(nx, nz) || (step[0] != 0 && step[1] != 0 && (!Open(cx + step[0], cz) || !Open(cx, cz + step[1])))) {
+            if (!Open(nx, nz) ||
+                (step[0] != 0 && step[1] != 0 && (!Open(cx + step[0], cz) || !Open(cx, cz + step[1])))) {
                 continue;
             }
             const int next = Index(nx, nz);

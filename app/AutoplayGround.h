@@ -29,7 +29,8 @@ private:
     bool Cell(const engine::Vector2& p, int& x, int& z) const;
     engine::Vector2 Centre(int x, int z) const;
     bool Open(int x, int z) const;
-    bool Clear(const engine::Vector2& a, const engine::Vector2& b, const std::vector<float>& fire, float hottest) const;
+    bool Clear(const engine::Vector2& a, const engine::Vector2& b, const std::vector<float>& fire,
+               float hottest) const;
 
     float x0_ = 0.0f;
     float z0_ = 0.0f;

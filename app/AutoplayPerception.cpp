@@ -125,7 +125,8 @@ void ReadPanel(View& view) {
     }
     view.panelOpen = manager->IsUpgradeMenuOpen();
     // The panel is hidden most of the time: look only under it, not through every inactive level.
-    const UI::UpgradeAreaCanvas* found = manager->UpgradeMenu->GetComponentInChildren<UI::UpgradeAreaCanvas>(true);
+    const UI::UpgradeAreaCanvas* found =
+        manager->UpgradeMenu->GetComponentInChildren<UI::UpgradeAreaCanvas>(true);
     if (found == nullptr) {
         return;
     }
@@ -133,8 +134,8 @@ void ReadPanel(View& view) {
     const auto row = [&view](UpgradeRowView::Kind kind, const engine::Ref<engine::Button>& button,
                              const engine::Ref<engine::Text>& price) {
         if (button && price) {
-            view.upgrades.push_back({kind, ObjectPath(*button->gameObject()), std::atoi(price->text().c_str()),
-                                     button->interactable()});
+            view.upgrades.push_back({kind, ObjectPath(*button->gameObject()),
+                                     std::atoi(price->text().c_str()), button->interactable()});
         }
     };
     row(UpgradeRowView::Kind::Soldier, panel.SoldierBuyButton, panel.SoldierBuyMoneyText);
@@ -173,7 +174,8 @@ View Perceive() {
     view.phase = PhaseNow();
     if (const auto* commander = Humans::Player::Commander::PlayerCommanderController::Instance.get()) {
         view.commander = Ground(*commander);
-        if (const auto* health = commander->GetComponent<Capturable::Health>(); health != nullptr && health->maxHealth > 0.0f) {
+        if (const auto* health = commander->GetComponent<Capturable::Health>();
+            health != nullptr && health->maxHealth > 0.0f) {
             view.health = std::max(0.0f, health->currentHealth / health->maxHealth);
         }
     }

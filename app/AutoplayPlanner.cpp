@@ -14,17 +14,17 @@ namespace looplegion::autoplay {
 namespace {
 constexpr const char* kPlayButton = "Canvas/MainMenu/TapArea";
 constexpr const char* kClosePanel = "Canvas/UpgradePanel/Card/Close";
-constexpr double kTapEvery = 0.4;      // a player's pace between taps
-constexpr float kReach = 0.8f;         // a spot counts as reached this close
-constexpr float kRingMargin = 4.5f;    // ring this far outside a zone's edge
+constexpr double kTapEvery = 0.4;        // a player's pace between taps
+constexpr float kReach = 0.8f;           // a spot counts as reached this close
+constexpr float kRingMargin = 4.5f;      // ring this far outside a zone's edge
 constexpr float kChainPerSoldier = 6.3f; // loop length one soldier of the chain closes
-constexpr float kSenseRange = 8.0f;    // enemies notice the commander about this close, plus room
+constexpr float kSenseRange = 8.0f;      // enemies notice the commander about this close, plus room
 constexpr int kRingPoints = 16;
 constexpr int kLastBaseSpares = 3;
 constexpr float kPatrolClearance = 0.0f;
 constexpr int kFirstUpgradeGuess = 100;
-constexpr double kRingTurns = 1.25;    // round once and across the tail of the chain
-constexpr double kIdleGiveUp = 4.0;    // a standing task whose measure stops moving ends
+constexpr double kRingTurns = 1.25; // round once and across the tail of the chain
+constexpr double kIdleGiveUp = 4.0; // a standing task whose measure stops moving ends
 constexpr double kTaskGiveUp = 60.0;
 constexpr double kRingGiveUp = 45.0;
 constexpr double kCaptureGiveUp = 240.0; // the way to a far zone included
@@ -35,7 +35,7 @@ constexpr double kDragFor = 3.0;
 constexpr float kDragStep = 8.0f;
 constexpr float kRingInnermost = 1.0f; // a shaped ring keeps this far outside the zone's edge
 constexpr float kOnGround = 0.3f;
-constexpr float kWayFresh = 4.0f;      // a known way's length holds until the commander moves this far
+constexpr float kWayFresh = 4.0f; // a known way's length holds until the commander moves this far
 
 float Distance(const engine::Vector2& a, const engine::Vector2& b) {
     return engine::Vector2::Distance(a, b);
@@ -92,9 +92,10 @@ std::optional<engine::Vector2> Planner::DragTailAway(const View& view, double no
     }
     std::vector<engine::Vector2> enemies = view.patrols;
     enemies.insert(enemies.end(), view.defenders.begin(), view.defenders.end());
-    const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&view](const auto& a, const auto& b) {
-        return Distance(view.commander, a) < Distance(view.commander, b);
-    });
+    const auto nearest =
+        std::min_element(enemies.begin(), enemies.end(), [&view](const auto& a, const auto& b) {
+            return Distance(view.commander, a) < Distance(view.commander, b);
+        });
     if (nearest == enemies.end()) {
         return std::nullopt;
     }
@@ -103,8 +104,8 @@ std::optional<engine::Vector2> Planner::DragTailAway(const View& view, double no
         if (dragUntil_ < now) {
             dragFrom_ = *nearest;
             std::ostringstream line;
-            line << "autoplay " << now << " s: the tail is under fire, away from (" << dragFrom_.x << ", " << dragFrom_.y
-                 << "); health " << view.health;
+            line << "autoplay " << now << " s: the tail is under fire, away from (" << dragFrom_.x << ", "
+                 << dragFrom_.y << "); health " << view.health;
             engine::Log::Debug(line.str());
         }
         dragUntil_ = now + kDragFor;
@@ -171,8 +172,11 @@ float Planner::WayLength(const View& view, const ZoneView& zone) const {
     auto known = ways_.find(zone.name);
     if (known == ways_.end() || Distance(known->second.from, view.commander) > kWayFresh) {
         const float length = RouteLength(view.commander, zone.position);
-        known = ways_.insert_or_assign(zone.name, Way{view.commander, std::isfinite(length) ? length
-                                                                                   : Distance(view.commander, zone.position) * 3.0f})
+        known = ways_
+                    .insert_or_assign(
+                        zone.name,
+                        Way{view.commander,
+                            std::isfinite(length) ? length : Distance(view.commander, zone.position) * 3.0f})
                     .first;
     }
     return known->second.length;
@@ -192,15 +196,17 @@ const ZoneView* Planner::Target(const View& view) const {
     // soldiers (a base that resupplies its outposts would keep the squad busy for ever). Other
     // sides' zones are not needed to win, and every fight costs the commander health.
     const auto open = [&](const ZoneView& z) {
-        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) && !patrolled(z) &&
-               (last == view.zones.end() || z.team == last->team);
+        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) &&
+               !patrolled(z) && (last == view.zones.end() || z.team == last->team);
     };
     // A squad that can already close the last base's ring (or a purse that can buy it) goes there.
     bool strongEnough = false;
     if (last != view.zones.end()) {
         const auto tried = attempts_.find(last->name);
-        const int need = SoldiersFor(RingRadius(*last, tried != attempts_.end() ? tried->second : 0)) + kLastBaseSpares;
-        strongEnough = view.squad + view.money / std::max(1, static_cast<int>(std::ceil(view.recruitPrice))) >= need;
+        const int need =
+            SoldiersFor(RingRadius(*last, tried != attempts_.end() ? tried->second : 0)) + kLastBaseSpares;
+        strongEnough =
+            view.squad + view.money / std::max(1, static_cast<int>(std::ceil(view.recruitPrice))) >= need;
     }
     const bool outpostsLeft = !strongEnough && std::any_of(view.zones.begin(), view.zones.end(), open);
     const ZoneView* best = nullptr;
@@ -265,12 +271,13 @@ void Planner::PlanRing(const View& view, const ZoneView& zone) {
 
 void Planner::Choose(const View& view, double now) {
     ChooseTask(view, now);
-    static constexpr const char* kNames[] = {"none", "recruit", "convert", "collect", "upgrade", "rebuild", "capture"};
+    static constexpr const char* kNames[] = {"none",    "recruit", "convert", "collect",
+                                             "upgrade", "rebuild", "capture"};
     std::ostringstream line;
-    line << "autoplay " << now << " s: " << kNames[static_cast<int>(task_)] << " at (" << spot_.x << ", " << spot_.y
-         << ") " << (task_ == Task::Capture || task_ == Task::Rebuild ? zone_ : "") << "; squad " << view.squad
-         << ", health " << view.health << ", money " << view.money << ", load " << view.load << "/" << view.capacity << " from ("
-         << view.commander.x << ", " << view.commander.y << ")";
+    line << "autoplay " << now << " s: " << kNames[static_cast<int>(task_)] << " at (" << spot_.x << ", "
+         << spot_.y << ") " << (task_ == Task::Capture || task_ == Task::Rebuild ? zone_ : "") << "; squad "
+         << view.squad << ", health " << view.health << ", money " << view.money << ", load " << view.load
+         << "/" << view.capacity << " from (" << view.commander.x << ", " << view.commander.y << ")";
 
     engine::Log::Debug(line.str());
 }
@@ -282,8 +289,9 @@ void Planner::ChooseTask(const View& view, double now) {
     const float price = std::max(1.0f, view.recruitPrice);
     std::vector<engine::Vector2> medals;
     for (const engine::Vector2& medal : view.medals) {
-        const bool failed = std::any_of(missed_.begin(), missed_.end(),
-                                        [&medal](const engine::Vector2& m) { return Distance(m, medal) < 0.5f; });
+        const bool failed = std::any_of(missed_.begin(), missed_.end(), [&medal](const engine::Vector2& m) {
+            return Distance(m, medal) < 0.5f;
+        });
         if (Safe(view, medal) && !failed) {
             medals.push_back(medal);
         }
@@ -312,11 +320,12 @@ void Planner::ChooseTask(const View& view, double now) {
         }
     }
     // Prices show only in the open panel: until it has been seen, guess the cheapest.
-    const bool affordable = std::any_of(view.upgrades.begin(), view.upgrades.end(), [&](const UpgradeRowView& row) {
-        const auto known = prices_.find(row.button);
-        const int cost = known != prices_.end() ? known->second : kFirstUpgradeGuess;
-        return Wanted(view, row) && cost > 0 && view.money - cost >= reserve;
-    });
+    const bool affordable =
+        std::any_of(view.upgrades.begin(), view.upgrades.end(), [&](const UpgradeRowView& row) {
+            const auto known = prices_.find(row.button);
+            const int cost = known != prices_.end() ? known->second : kFirstUpgradeGuess;
+            return Wanted(view, row) && cost > 0 && view.money - cost >= reserve;
+        });
     if (affordable && now >= nextUpgradeVisit_ && Distance(view.commander, view.upgrade) < kNearHome) {
         task_ = Task::Upgrade;
         spot_ = view.upgrade;
@@ -347,8 +356,9 @@ void Planner::ChooseTask(const View& view, double now) {
 
 bool Planner::Finished(const View& view, double now) {
     // A ring gives up some time after it began, however long the way to it was.
-    if (task_ == Task::Capture ? (ringStarted_ >= 0.0 && now - ringStarted_ > kRingGiveUp) || now - started_ > kCaptureGiveUp
-                               : now - started_ > kTaskGiveUp) {
+    if (task_ == Task::Capture
+            ? (ringStarted_ >= 0.0 && now - ringStarted_ > kRingGiveUp) || now - started_ > kCaptureGiveUp
+            : now - started_ > kTaskGiveUp) {
         return true;
     }
     const bool there = Distance(view.commander, spot_) < kReach * 2.0f;
@@ -363,15 +373,18 @@ bool Planner::Finished(const View& view, double now) {
     case Task::None:
         return true;
     case Task::Recruit:
-        return view.squad >= SquadWanted(view) || (there && moved(view.squad) && view.money < view.recruitPrice &&
-                                                   now - lastChange_ > 4.0 * kIdleGiveUp);
+        return view.squad >= SquadWanted(view) ||
+               (there && moved(view.squad) && view.money < view.recruitPrice &&
+                now - lastChange_ > 4.0 * kIdleGiveUp);
     case Task::Convert:
         return view.load == 0 || (there && moved(view.load));
     case Task::Collect: {
-        const bool gone = std::none_of(view.medals.begin(), view.medals.end(),
-                                       [this](const engine::Vector2& m) { return Distance(m, spot_) < 0.3f; });
+        const bool gone =
+            std::none_of(view.medals.begin(), view.medals.end(),
+                         [this](const engine::Vector2& m) { return Distance(m, spot_) < 0.3f; });
         if (!gone && now - started_ > kCollectGiveUp) {
-            missed_.push_back(spot_); // out of reach (it lies where the commander cannot stand, or he is full)
+            missed_.push_back(
+                spot_); // out of reach (it lies where the commander cannot stand, or he is full)
             return true;
         }
         return gone;
@@ -379,7 +392,8 @@ bool Planner::Finished(const View& view, double now) {
     case Task::Upgrade:
         return shopped_ || now - started_ > 15.0;
     case Task::Rebuild:
-        return std::none_of(view.pads.begin(), view.pads.end(), [this](const PadView& p) { return p.zone == zone_; }) ||
+        return std::none_of(view.pads.begin(), view.pads.end(),
+                            [this](const PadView& p) { return p.zone == zone_; }) ||
                (there && moved(view.money));
     case Task::Capture: {
         const auto zone = std::find_if(view.zones.begin(), view.zones.end(),

@@ -60,7 +60,7 @@ private:
         float length = 0.0f;
     };
     mutable std::map<std::string, Way> ways_; // by zone
-    std::map<std::string, int> prices_; // by buy button, as last seen in the panel; 0 maxed out
+    std::map<std::string, int> prices_;       // by buy button, as last seen in the panel; 0 maxed out
     double nextTap_ = 0.0;
     bool shopped_ = false;
     double nextUpgradeVisit_ = 0.0;

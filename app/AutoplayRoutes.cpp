@@ -20,7 +20,8 @@ engine::Vector2 Drop(const engine::Vector3& p) {
 }
 
 bool Path(const engine::Vector2& from, const engine::Vector2& to, engine::NavMeshPath& path) {
-    return engine::NavMesh::hasMesh() && engine::NavMesh::CalculatePath(Lift(from), Lift(to), engine::NavMesh::AllAreas, path) &&
+    return engine::NavMesh::hasMesh() &&
+           engine::NavMesh::CalculatePath(Lift(from), Lift(to), engine::NavMesh::AllAreas, path) &&
            !path.corners.empty();
 }
 

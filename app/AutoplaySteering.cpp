@@ -1,12 +1,12 @@
 #include "app/AutoplaySteering.h"
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-
-#include <string_view>
-#include <vector>
 
 namespace looplegion {
 
