@@ -34,11 +34,20 @@ constexpr float kHitTolerance = 0.004f; // a hit takes 1 % of the commander's he
 constexpr double kDragFor = 3.0;
 constexpr float kDragStep = 8.0f;
 constexpr float kRingInnermost = 1.0f; // a shaped ring keeps this far outside the zone's edge
+constexpr float kRingOutermost = 3.0f; // and at most this much wider than planned
+constexpr float kBodyClearance = 2.0f; // from a soldier standing by the ring
 constexpr float kOnGround = 0.3f;
 constexpr float kWayFresh = 4.0f; // a known way's length holds until the commander moves this far
 
 float Distance(const engine::Vector2& a, const engine::Vector2& b) {
     return engine::Vector2::Distance(a, b);
+}
+
+float DistanceToSegment(const engine::Vector2& p, const engine::Vector2& a, const engine::Vector2& b) {
+    const engine::Vector2 ab = b - a;
+    const float length = ab.sqrMagnitude();
+    const float t = length < 1e-6f ? 0.0f : std::clamp(engine::Vector2::Dot(p - a, ab) / length, 0.0f, 1.0f);
+    return engine::Vector2::Distance(p, a + ab * t);
 }
 
 float RingRadius(const ZoneView& zone, int attempt) {
@@ -247,18 +256,40 @@ void Planner::PlanRing(const View& view, const ZoneView& zone) {
     const float start = from.sqrMagnitude() > 0.0f ? std::atan2(from.y, from.x) : 0.0f;
     const float sign = attempt % 2 == 0 ? 1.0f : -1.0f;
     // The ring follows the ground: where a wall, a void or the border cuts the circle it draws in
-    // towards the zone, never inside its edge.
+    // towards the zone, never inside its edge. It also bends round soldiers standing on it (a
+    // patrol by the base): running into them stops the commander in the middle of their fire.
+    const auto blocked = [&view](const engine::Vector2& a, const engine::Vector2& b) {
+        return std::any_of(view.patrols.begin(), view.patrols.end(), [&](const engine::Vector2& p) {
+            return DistanceToSegment(p, a, b) < kBodyClearance;
+        });
+    };
+    std::vector<float> radii;
+    for (float r = radius; r > zone.radius + kRingInnermost - 0.01f; r -= 0.5f) {
+        radii.push_back(r);
+    }
+    for (float r = radius + 0.5f; r <= radius + kRingOutermost; r += 0.5f) {
+        radii.push_back(r);
+    }
     std::vector<engine::Vector2> turn;
     for (int i = 0; i < kRingPoints; ++i) {
         const float angle = start + sign * 2.0f * 3.14159265f * static_cast<float>(i) / kRingPoints;
         const engine::Vector2 out(std::cos(angle), std::sin(angle));
-        float r = radius;
-        while (r > zone.radius + kRingInnermost &&
-               (!Walkable(zone.position + out * r, kOnGround) ||
-                (!turn.empty() && !StraightWay(turn.back(), zone.position + out * r)))) {
-            r -= 0.5f;
+        const auto fits = [&](float r, bool clearOfSoldiers) {
+            const engine::Vector2 point = zone.position + out * r;
+            const engine::Vector2 previous = turn.empty() ? point : turn.back();
+            return Walkable(point, kOnGround) && (turn.empty() || StraightWay(previous, point)) &&
+                   (!clearOfSoldiers || !blocked(previous, point));
+        };
+        // Clear of soldiers if the ground allows it, else at least on the ground.
+        std::optional<float> chosen;
+        for (const bool clearOfSoldiers : {true, false}) {
+            for (const float r : radii) {
+                if (!chosen && fits(r, clearOfSoldiers)) {
+                    chosen = r;
+                }
+            }
         }
-        turn.push_back(zone.position + out * r);
+        turn.push_back(zone.position + out * chosen.value_or(zone.radius + kRingInnermost));
     }
     ring_.clear();
     const int points = static_cast<int>(kRingPoints * kRingTurns);
