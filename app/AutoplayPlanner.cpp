@@ -29,10 +29,14 @@ constexpr double kTaskGiveUp = 60.0;
 constexpr double kRingGiveUp = 45.0;
 constexpr double kCaptureGiveUp = 240.0; // the way to a far zone included
 constexpr float kNearHome = 30.0f;
+constexpr float kIncomePerSecond = 1.0f; // the wallet's own ticking, as the HUD shows it
+constexpr float kPatience = 120.0f;      // seconds of it worth waiting for
+constexpr double kSaveFor = 150.0;       // seconds a level spends saving for soldier upgrades
 constexpr double kCollectGiveUp = 10.0;
 constexpr float kHitTolerance = 0.004f; // a hit takes 1 % of the commander's health
 constexpr double kDragFor = 3.0;
 constexpr float kDragStep = 8.0f;
+constexpr float kBesideShop = 6.0f;    // waits off the upgrade area, so that its panel stays shut
 constexpr float kRingInnermost = 1.0f; // a shaped ring keeps this far outside the zone's edge
 constexpr float kRingOutermost = 3.0f; // and at most this much wider than planned
 constexpr float kBodyClearance = 2.0f; // from a soldier standing by the ring
@@ -170,6 +174,16 @@ bool Planner::Wanted(const View& view, const UpgradeRowView& row) const {
     });
 }
 
+int Planner::SoldierUpgradePrice(const View& view) const {
+    for (const UpgradeRowView& row : view.upgrades) {
+        if (row.kind == UpgradeRowView::Kind::Soldier) {
+            const auto known = prices_.find(row.button);
+            return known != prices_.end() ? known->second : kFirstUpgradeGuess;
+        }
+    }
+    return 0;
+}
+
 bool Planner::Safe(const View& view, const engine::Vector2& point) const {
     const auto near = [&point](const engine::Vector2& enemy) { return Distance(point, enemy) < kSenseRange; };
     return std::none_of(view.patrols.begin(), view.patrols.end(), near) &&
@@ -208,14 +222,17 @@ const ZoneView* Planner::Target(const View& view) const {
         return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) &&
                !patrolled(z) && (last == view.zones.end() || z.team == last->team);
     };
-    // A squad that can already close the last base's ring (or a purse that can buy it) goes there.
+    // A squad that can already close the last base's ring (or a purse that can soon buy it) goes there.
     bool strongEnough = false;
     if (last != view.zones.end()) {
         const auto tried = attempts_.find(last->name);
         const int need =
             SoldiersFor(RingRadius(*last, tried != attempts_.end() ? tried->second : 0)) + kLastBaseSpares;
+        // The wallet also ticks up by itself: waiting a while at the tent is cheaper in health
+        // than any outpost ring.
+        const int soon = view.money + static_cast<int>(kIncomePerSecond * kPatience);
         strongEnough =
-            view.squad + view.money / std::max(1, static_cast<int>(std::ceil(view.recruitPrice))) >= need;
+            view.squad + soon / std::max(1, static_cast<int>(std::ceil(view.recruitPrice))) >= need;
     }
     const bool outpostsLeft = !strongEnough && std::any_of(view.zones.begin(), view.zones.end(), open);
     const ZoneView* best = nullptr;
@@ -302,8 +319,8 @@ void Planner::PlanRing(const View& view, const ZoneView& zone) {
 
 void Planner::Choose(const View& view, double now) {
     ChooseTask(view, now);
-    static constexpr const char* kNames[] = {"none",    "recruit", "convert", "collect",
-                                             "upgrade", "rebuild", "capture"};
+    static constexpr const char* kNames[] = {"none", "recruit", "convert", "collect",
+                                             "save", "upgrade", "rebuild", "capture"};
     std::ostringstream line;
     line << "autoplay " << now << " s: " << kNames[static_cast<int>(task_)] << " at (" << spot_.x << ", "
          << spot_.y << ") " << (task_ == Task::Capture || task_ == Task::Rebuild ? zone_ : "") << "; squad "
@@ -377,7 +394,22 @@ void Planner::ChooseTask(const View& view, double now) {
         measure_ = view.squad;
         return;
     }
-    if (const ZoneView* zone = Target(view)) {
+    const ZoneView* target = Target(view);
+    // Before the last ring (which ends the level and its purse) the wallet's ticking buys soldier
+    // upgrades, the only thing the next level keeps: wait for them a while beside the shop.
+    if (target != nullptr && target->lastBase && SoldierUpgradePrice(view) > 0) {
+        if (savingSince_ < 0.0) {
+            savingSince_ = now;
+        }
+        if (now - savingSince_ < kSaveFor &&
+            (view.money < SoldierUpgradePrice(view) + reserve || now < nextUpgradeVisit_)) {
+            task_ = Task::Save;
+            spot_ = view.upgrade + (view.upgrade - view.recruit).normalized() * kBesideShop;
+            measure_ = view.money;
+            return;
+        }
+    }
+    if (const ZoneView* zone = target) {
         task_ = Task::Capture;
         zone_ = zone->name;
         spot_ = zone->position;
@@ -420,6 +452,9 @@ bool Planner::Finished(const View& view, double now) {
         }
         return gone;
     }
+    case Task::Save:
+        return (view.money >= SoldierUpgradePrice(view) && now >= nextUpgradeVisit_) ||
+               now - savingSince_ >= kSaveFor;
     case Task::Upgrade:
         return shopped_ || now - started_ > 15.0;
     case Task::Rebuild:

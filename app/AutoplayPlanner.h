@@ -26,7 +26,7 @@ public:
     Order Next(const View& view, double now);
 
 private:
-    enum class Task { None, Recruit, Convert, Collect, Upgrade, Rebuild, Capture };
+    enum class Task { None, Recruit, Convert, Collect, Save, Upgrade, Rebuild, Capture };
 
     void Choose(const View& view, double now);
     void ChooseTask(const View& view, double now);
@@ -38,6 +38,7 @@ private:
     float WayLength(const View& view, const ZoneView& zone) const;
     bool Safe(const View& view, const engine::Vector2& point) const;
     bool Wanted(const View& view, const UpgradeRowView& row) const;
+    int SoldierUpgradePrice(const View& view) const; // 0 once it is full
     int SquadWanted(const View& view) const;
     void PlanRing(const View& view, const ZoneView& zone);
 
@@ -50,6 +51,7 @@ private:
     std::vector<engine::Vector2> ring_;
     double ringDone_ = -1.0;
     double ringStarted_ = -1.0;
+    double savingSince_ = -1.0;
     std::vector<engine::Vector2> missed_; // medals a collect run did not get
     float health_ = 1.0f;
     double dragUntil_ = -1.0;
