@@ -15,7 +15,7 @@ if [ "${LL_SKIP_ASAN:-0}" != "1" ]; then
   cmake --build --preset asan -j "$jobs"
   # The bot's whole-level wins take minutes each even in Release; under the sanitizers they would
   # outlast CI. Its recording and replay still run there.
-  asan_skip='AutoplayScenario\.(TheBotWinsTheFirstLevelsInTime|EveryKeptBotWinStillWins)'
+  asan_skip='AutoplayScenario\.(TheBotWinsTheWholeCampaignInTime|TheKeptCampaignStillWinsEveryLevel)'
   # Mesa's software GL driver is unloaded before the leak check runs, so what it still holds looks
   # leaked and cannot be named; kept loaded, it is not reported.
   preload=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so

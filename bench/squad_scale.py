@@ -67,7 +67,7 @@ def make_script(path, seconds):
         json.dump({"steps": steps}, stream)
 
 
-def run(binary, soldiers, seconds, windowed, folder):
+def run(binary, soldiers, seconds, windowed, folder, extra=()):
     content = os.path.join(folder, "content")
     data = os.path.join(folder, "data")
     shutil.rmtree(folder, ignore_errors=True)
@@ -81,7 +81,7 @@ def run(binary, soldiers, seconds, windowed, folder):
     stats = os.path.join(folder, "stats.csv")
     dump = os.path.join(folder, "dump.json")
     command = [binary, "--seed", "7", "--data-dir", data, "--content-root", content, "--scene", scene,
-               "--script", script, "--stats", stats, "--dump", dump, "--seconds", str(seconds)]
+               "--script", script, "--stats", stats, "--dump", dump, "--seconds", str(seconds)] + list(extra)
     if windowed:
         if not os.environ.get("DISPLAY"):
             command = ["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24"] + command
@@ -158,6 +158,7 @@ def main():
     parser.add_argument("--process", action="store_true", help="time whole headless runs from outside")
     parser.add_argument("--reference", help="with --process: an older binary to run in turn")
     parser.add_argument("--reference-json", help="with --reference: write its figures here")
+    parser.add_argument("--game-args", default="", help="further arguments for the game, e.g. \"--memory-mb 3000\"")
     args = parser.parse_args()
     if args.process:
         return compare_processes(args)
@@ -169,7 +170,7 @@ def main():
             runs = []
             for index in range(args.repeat):
                 size, rows = run(args.binary, soldiers, args.seconds, args.windowed,
-                                 os.path.join(scratch, "%d_%d" % (soldiers, index)))
+                                 os.path.join(scratch, "%d_%d" % (soldiers, index)), args.game_args.split())
                 runs.append(summarise(rows))
             runs.sort(key=lambda figures: figures["simulation_ms"])
             figures = runs[len(runs) // 2]

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes docs/balance.md and docs/images/balance-curve.png from bot runs: the game's autoplay
-bot plays every level of the game scene headless, once per seed, each from a clean data folder
-whose level counter is set through the settings screen (as a player picks a level). It reports
-time to win, soldiers bought and lost, money earned and left, captures, and draws the curve of
-the time to win per level. With --record-scripts it also keeps the bot's win of every level (seed
-7, the seed of the scenario tests) as tests/scenario/scripts/AutoplayLevel<N>.json.
+bot plays the campaign headless as a player does, once per seed: every level in turn in one data
+folder that starts empty, so the upgrades bought on a level carry into the next; a lost level is
+played again (up to three tries) before the campaign goes on. It reports time to win, soldiers
+bought and lost, money earned and left, captures, the upgrades a level ends with, and draws the
+curve of the time to win per level. With --record-scripts it also keeps the campaign of seed 7 (the
+seed of the scenario tests) as tests/scenario/scripts/campaign/: one script per try, which played
+in order in one empty data folder go through the same campaign.
 Standard library only.
-Usage: python3 tools/balance_report.py [--binary PATH] [--seeds 7,11,23,42,99] [--record-scripts]
+Usage: python3 tools/balance_report.py [--binary PATH] [--seeds 7,11,23,42,99] [--jobs N] [--record-scripts]
 """
 import argparse
 import concurrent.futures
@@ -19,21 +21,21 @@ import tempfile
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCRIPTS = os.path.join(ROOT, 'tests/scenario/scripts')
+CAMPAIGN = os.path.join(ROOT, 'tests/scenario/scripts/campaign')
 TEST_SEED = 7
+TRIES = 3
+UPGRADES = ('PlayerMoveSpeedUpgrade', 'PlayerCarryCapacityUpgrade', 'PlayerSoldierBuyUpgrade')
 
-PICK_LEVEL = '''{"steps": [
-  {"at": 0.5, "tap": "Canvas/MainMenu/TapArea"}, {"at": 1.0, "tap": "Canvas/HUD/Settings"},
-  {"at": 1.5, "call": {"object": "SettingsCanvas/SettingsScreen/Screen/Card/Backdrop/LevelRow",
-                       "component": "LevelNumber", "method": "OnValueChanged", "argument": "%d"}},
-  {"at": 2.0, "tap": "SettingsCanvas/SettingsScreen/Screen/Card/CloseButton"}, {"at": 3.0}]}'''
+
+def script_name(level, attempt, won):
+    """The kept script of one try: level05.json for the win, level05-lost1.json for a lost first try."""
+    return 'level%02d%s.json' % (level, '' if won else '-lost%d' % attempt)
 
 
 def run(binary, seed, data, *arguments):
-    """One headless run; returns its dump."""
-    dump = os.path.join(data, 'dump.json')
-    command = [binary, '--headless', '--seed', str(seed), '--data-dir', os.path.join(data, 'data'),
-               '--dump', dump] + list(arguments)
+    """One headless run in the data folder `data`; returns its dump."""
+    dump = os.path.join(os.path.dirname(data), 'dump.json')
+    command = [binary, '--headless', '--seed', str(seed), '--data-dir', data, '--dump', dump] + list(arguments)
     done = subprocess.run(command, capture_output=True, text=True)
     if done.returncode != 0:
         raise RuntimeError('%s failed: %s' % (' '.join(command), done.stdout + done.stderr))
@@ -41,27 +43,43 @@ def run(binary, seed, data, *arguments):
         return json.load(f)
 
 
-def play(binary, level, seed, record):
-    """The bot on one level; a dict of what the report shows."""
-    data = tempfile.mkdtemp(prefix='ll_balance_')
+def upgrades(data):
+    """The upgrade levels stored in the data folder, in the panel's order."""
     try:
-        if level > 1:
-            pick = os.path.join(data, 'pick.json')
-            with open(pick, 'w') as f:
-                f.write(PICK_LEVEL % level)
-            # The level is picked with the tests' seed so that a kept win replays in the tests.
-            run(binary, TEST_SEED, data, '--script', pick)
-        arguments = ['--autoplay']
-        if record:
-            arguments += ['--record', os.path.join(SCRIPTS, 'AutoplayLevel%d.json' % level)]
-        dump = run(binary, seed, data, *arguments)
+        with open(os.path.join(data, 'prefs.json')) as f:
+            stored = json.load(f)
+    except FileNotFoundError:
+        stored = {}
+    return '/'.join(str(stored.get(name, 0)) for name in UPGRADES)
+
+
+def campaign(binary, seed, levels, record):
+    """The bot through the campaign in one data folder; a dict per try of what the report shows."""
+    scratch = tempfile.mkdtemp(prefix='ll_balance_')
+    data = os.path.join(scratch, 'data')
+    results = []
+    try:
+        for level in range(1, levels + 1):
+            for attempt in range(1, TRIES + 1):
+                recording = os.path.join(scratch, 'recording.json')
+                dump = run(binary, seed, data, '--autoplay', *(['--record', recording] if record else []))
+                stats = dump['play']
+                won = stats['wonAt'] is not None
+                if record:
+                    shutil.move(recording, os.path.join(CAMPAIGN, script_name(level, attempt, won)))
+                results.append({
+                    'level': level, 'seed': seed, 'attempt': attempt, 'won': won,
+                    'time': stats['wonAt'] if won else (stats['lostAt'] or dump['engine']['unscaledTime']),
+                    'bought': stats['soldiersBought'], 'lost': stats['soldiersLost'], 'earned': stats['moneyEarned'],
+                    'left': dump['economy']['money'], 'captures': stats['captures'], 'rebuilds': stats['rebuilds'],
+                    'upgrades': upgrades(data)})
+                if won:
+                    break
+            else:
+                return results  # three losses in a row: the campaign ends here
     finally:
-        shutil.rmtree(data, ignore_errors=True)
-    stats = dump['play']
-    return {'level': level, 'seed': seed, 'won': stats['wonAt'] is not None,
-            'time': stats['wonAt'] if stats['wonAt'] is not None else (stats['lostAt'] or dump['engine']['unscaledTime']),
-            'bought': stats['soldiersBought'], 'lost': stats['soldiersLost'], 'earned': stats['moneyEarned'],
-            'left': dump['economy']['money'], 'captures': stats['captures'], 'rebuilds': stats['rebuilds']}
+        shutil.rmtree(scratch, ignore_errors=True)
+    return results
 
 
 # --- a PNG drawn by hand: a white canvas, axes, per-seed dots, the mean's line, digit labels ---
@@ -128,46 +146,53 @@ def plot(results, levels, path):
         runs = [r for r in results if r['level'] == level]
         for r in runs:
             canvas.dot(x(level), y(r['time']), blue if r['won'] else red, 4)
-        won = [r for r in runs if r['won']] or runs
-        means.append(sum(r['time'] for r in won) / len(won))
+        won = [r for r in runs if r['won']]
+        means.append(sum(r['time'] for r in won) / len(won) if won else None)
         canvas.text(x(level) - 8, height - bottom + 12, 'L%d' % level, ink)
     for level in range(1, levels):
-        canvas.line(x(level), y(means[level - 1]), x(level + 1), y(means[level]), ink, 2)
+        if means[level - 1] is not None and means[level] is not None:
+            canvas.line(x(level), y(means[level - 1]), x(level + 1), y(means[level]), ink, 2)
     with open(path, 'wb') as f:
         f.write(canvas.png())
 
 
 def report(results, levels, seeds):
+    wins = [r for r in results if r['won']]
+
     def stat(level, key):
-        runs = [r for r in results if r['level'] == level]
-        # A lost run's time is when the commander fell: the time to win is over the wins alone.
-        if key == 'time' and any(r['won'] for r in runs):
-            runs = [r for r in runs if r['won']]
-        values = [r[key] for r in runs]
-        return sum(values) / len(values), min(values), max(values)
+        values = [r[key] for r in wins if r['level'] == level]
+        return (sum(values) / len(values), min(values), max(values)) if values else None
     lines = ['# Balance', '',
-             'Written by `python3 tools/balance_report.py` from the autoplay bot (`--autoplay`) playing every',
-             'level of the game scene headless, once per seed (%s), each from a clean data folder whose' %
+             'Written by `python3 tools/balance_report.py` from the autoplay bot (`--autoplay`) playing the',
+             'campaign headless as a player does, once per seed (%s): every level in turn in one data' %
              ', '.join(str(s) for s in seeds),
-             'level counter was set through the settings screen: no upgrades carried over from earlier',
-             'levels. Times are simulated seconds from the start of the run (the title screen included).', '',
-             '![Time to win per level: a dot per seed (blue won, vermilion lost), the line joins the means](images/balance-curve.png)',
-             '', '## Per level (mean over the seeds, min–max in brackets)', '',
-             '| level | won | time to win (s) | soldiers bought | soldiers lost | money earned | money left | captures | rebuilds |',
-             '|---|---|---|---|---|---|---|---|---|']
+             'folder that starts empty, so the upgrades bought on a level carry into the next (money does',
+             'not); a lost level is played again, up to %d tries. Times are simulated seconds from the start' % TRIES,
+             'of the winning run (the title screen included). Upgrades are the levels of speed / carrying /',
+             'soldiers at the start the level ends with.', '',
+             '![Time to win per level: a dot per try (blue won, vermilion lost), the line joins the means of the wins](images/balance-curve.png)',
+             '', '## Per level (the wins, mean over the seeds, min–max in brackets)', '',
+             '| level | won first try | lost tries | time to win (s) | soldiers bought | soldiers lost | money earned | money left | captures | rebuilds |',
+             '|---|---|---|---|---|---|---|---|---|---|']
     for level in range(1, levels + 1):
-        won = sum(1 for r in results if r['level'] == level and r['won'])
+        first = sum(1 for r in wins if r['level'] == level and r['attempt'] == 1)
+        lost = sum(1 for r in results if r['level'] == level and not r['won'])
         cells = []
         for key in ('time', 'bought', 'lost', 'earned', 'left', 'captures', 'rebuilds'):
-            mean, low, high = stat(level, key)
-            cells.append('%.0f (%.0f–%.0f)' % (mean, low, high) if key == 'time' else '%.1f (%d–%d)' % (mean, low, high))
-        lines.append('| %d | %d/%d | %s |' % (level, won, len(seeds), ' | '.join(cells)))
-    lines += ['', '## Every run', '', '| level | seed | result | time (s) | bought | lost | earned | left | captures | rebuilds |',
-              '|---|---|---|---|---|---|---|---|---|---|']
-    for r in sorted(results, key=lambda r: (r['level'], r['seed'])):
-        lines.append('| %d | %d | %s | %.1f | %d | %d | %d | %d | %d | %d |' % (
-            r['level'], r['seed'], 'won' if r['won'] else 'LOST', r['time'], r['bought'], r['lost'], r['earned'],
-            r['left'], r['captures'], r['rebuilds']))
+            value = stat(level, key)
+            if value is None:
+                cells.append('–')
+            else:
+                mean, low, high = value
+                cells.append('%.0f (%.0f–%.0f)' % (mean, low, high) if key == 'time' else '%.1f (%d–%d)' % (mean, low, high))
+        lines.append('| %d | %d/%d | %d | %s |' % (level, first, len(seeds), lost, ' | '.join(cells)))
+    lines += ['', '## Every try', '',
+              '| level | seed | try | result | time (s) | bought | lost | earned | left | captures | rebuilds | upgrades after |',
+              '|---|---|---|---|---|---|---|---|---|---|---|---|']
+    for r in sorted(results, key=lambda r: (r['level'], r['seed'], r['attempt'])):
+        lines.append('| %d | %d | %d | %s | %.1f | %d | %d | %d | %d | %d | %d | %s |' % (
+            r['level'], r['seed'], r['attempt'], 'won' if r['won'] else 'LOST', r['time'], r['bought'], r['lost'],
+            r['earned'], r['left'], r['captures'], r['rebuilds'], r['upgrades']))
     return '\n'.join(lines) + '\n'
 
 
@@ -177,27 +202,31 @@ def main():
     parser.add_argument('--seeds', default='7,11,23,42,99')
     parser.add_argument('--jobs', type=int, default=5)
     parser.add_argument('--record-scripts', action='store_true',
-                        help='also keep the seed-7 win of every level as a regression scenario')
+                        help='also keep the campaign of seed 7 as regression scenarios')
     args = parser.parse_args()
     seeds = [int(s) for s in args.seeds.split(',')]
     if args.record_scripts and TEST_SEED not in seeds:
         seeds.insert(0, TEST_SEED)
     probe_dir = tempfile.mkdtemp(prefix='ll_balance_')
     try:
-        levels = run(args.binary, TEST_SEED, probe_dir, '--seconds', '0.1')['levels']['levelCount']
+        levels = run(args.binary, TEST_SEED, os.path.join(probe_dir, 'data'), '--seconds', '0.1')['levels']['levelCount']
     finally:
         shutil.rmtree(probe_dir, ignore_errors=True)
+    if args.record_scripts:
+        shutil.rmtree(CAMPAIGN, ignore_errors=True)
+        os.makedirs(CAMPAIGN)
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        jobs = [pool.submit(play, args.binary, level, seed, args.record_scripts and seed == TEST_SEED)
-                for level in range(1, levels + 1) for seed in seeds]
-        results = [job.result() for job in jobs]
+        jobs = [pool.submit(campaign, args.binary, seed, levels, args.record_scripts and seed == TEST_SEED)
+                for seed in seeds]
+        results = [r for job in jobs for r in job.result()]
     os.makedirs(os.path.join(ROOT, 'docs/images'), exist_ok=True)
     plot(results, levels, os.path.join(ROOT, 'docs/images/balance-curve.png'))
     with open(os.path.join(ROOT, 'docs/balance.md'), 'w') as f:
         f.write(report(results, levels, seeds))
     lost = [r for r in results if not r['won']]
-    print('%d levels x %d seeds: %d won, %d lost' % (levels, len(seeds), len(results) - len(lost), len(lost)))
-    return 1 if lost else 0
+    finished = sum(1 for seed in seeds if any(r['seed'] == seed and r['level'] == levels and r['won'] for r in results))
+    print('%d levels x %d seeds: %d campaigns won, %d lost tries' % (levels, len(seeds), finished, len(lost)))
+    return 1 if lost or finished < len(seeds) else 0
 
 
 if __name__ == '__main__':

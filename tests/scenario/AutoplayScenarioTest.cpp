@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,32 +13,18 @@ using Json = nlohmann::json;
 using scenario_tests::RunResult;
 
 // Simulated seconds a level may take the bot: four minutes for the first, a minute more for each
-// level after it (measured with seed 7: about 96 s, 176 s, 228 s and 248 s for the first four).
+// level after it (measured with seed 7: about 96 s, 144 s and 161 s for the first three).
 double WinLimit(int level) {
     return 240.0 + 60.0 * (level - 1);
 }
 
-// The bot on every level of the game scene, headless, and its recorded wins replayed.
+// The bot through the campaign, headless, as a player plays it: every level in turn in one data
+// folder that starts empty, so the upgrades it buys carry on; and its recorded campaign replayed.
 class AutoplayScenario : public scenario_tests::GameRun {
 protected:
-    // A clean data folder whose stored level counter picks `level` (1-based), set as a player
-    // does it: through the level field of the settings screen.
-    void FreshAtLevel(int level) {
+    void Fresh() {
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "data");
-        if (level == 1) {
-            return;
-        }
-        const fs::path script = folder_ / "pick_level.json";
-        std::ofstream(script) << R"({"steps": [
-            {"at": 0.5, "tap": "Canvas/MainMenu/TapArea"}, {"at": 1.0, "tap": "Canvas/HUD/Settings"},
-            {"at": 1.5, "call": {"object": "SettingsCanvas/SettingsScreen/Screen/Card/Backdrop/LevelRow",
-                                 "component": "LevelNumber", "method": "OnValueChanged", "argument": ")"
-                              << level << R"("}},
-            {"at": 2.0, "tap": "SettingsCanvas/SettingsScreen/Screen/Card/CloseButton"}, {"at": 3.0}]})";
-        const RunResult picked = Play("--script " + script.string());
-        ASSERT_EQ(picked.exitCode, 0) << picked.output;
-        ASSERT_EQ(picked.dump["levels"]["activeLevelChild"], level - 1) << picked.dump["levels"].dump();
     }
 
     static void ExpectWon(const RunResult& run, int level, const std::string& what) {
@@ -54,37 +39,31 @@ protected:
     static int LevelCount(const RunResult& run) { return run.dump["levels"]["levelCount"].get<int>(); }
 };
 
-// The levels the bot is known to win in time; the later ones of the campaign still beat it.
-constexpr int kBotLevels = 4;
-
-TEST_F(AutoplayScenario, TheBotWinsTheFirstLevelsInTime) {
-    FreshAtLevel(1);
-    const RunResult first = Play("--autoplay");
-    const int levels = std::min(LevelCount(first), kBotLevels);
-    ASSERT_GE(levels, 1);
+TEST_F(AutoplayScenario, TheBotWinsTheWholeCampaignInTime) {
+    Fresh();
+    int levels = 1;
     for (int level = 1; level <= levels; ++level) {
         const std::string what = "level " + std::to_string(level);
-        RunResult run = first;
-        if (level > 1) {
-            FreshAtLevel(level);
-            run = Play("--autoplay");
-        }
+        const RunResult run = Play("--autoplay");
+        levels = LevelCount(run);
         ExpectWon(run, level, what);
-        if (run.dump["play"]["wonAt"].is_number()) {
-            EXPECT_LE(run.dump["play"]["wonAt"].get<double>(), WinLimit(level)) << what;
+        if (HasFailure()) {
+            return; // the later levels are not open to a player who lost this one
         }
+        EXPECT_LE(run.dump["play"]["wonAt"].get<double>(), WinLimit(level)) << what;
         EXPECT_GE(run.dump["play"]["captures"], 1) << what;
         EXPECT_GE(run.dump["play"]["soldiersBought"], 5) << what;
     }
+    EXPECT_GE(levels, 12);
 }
 
 TEST_F(AutoplayScenario, ARecordedWinReplaysToTheSameState) {
-    FreshAtLevel(1);
+    Fresh();
     const fs::path recording = fs::temp_directory_path() / ("ll_autoplay_recording_" + std::to_string(getpid()));
     const RunResult bot = Play("--autoplay --record " + recording.string());
     ExpectWon(bot, 1, "the bot");
 
-    FreshAtLevel(1);
+    Fresh();
     const RunResult replay = Play("--script " + recording.string());
     fs::remove(recording);
     ExpectWon(replay, 1, "the replay");
@@ -97,23 +76,36 @@ TEST_F(AutoplayScenario, TheBotAndAScriptCannotBothHoldTheStick) {
     EXPECT_NE(run.output.find("--autoplay and --script"), std::string::npos) << run.output;
 }
 
-// tests/scenario/scripts/AutoplayLevel<N>.json: the bot's win of level N, kept as a regression
+// tests/scenario/scripts/campaign/: the bot's campaign with the tests' seed, one script per try
+// (levelNN.json the win, levelNN-lostK.json a lost K-th try before it), kept as a regression
 // scenario (tools/balance_report.py --record-scripts writes them).
-TEST_F(AutoplayScenario, EveryKeptBotWinStillWins) {
-    FreshAtLevel(1);
-    const RunResult probe = Play("--seconds 0.1");
-    const int levels = std::min(LevelCount(probe), kBotLevels);
-    int kept = 0;
+std::string KeptName(int level, const std::string& suffix) {
+    return std::string("level") + (level < 10 ? "0" : "") + std::to_string(level) + suffix + ".json";
+}
+
+TEST_F(AutoplayScenario, TheKeptCampaignStillWinsEveryLevel) {
+    Fresh();
+    const fs::path kept = fs::path(LL_SCENARIO_DIR) / "campaign";
+    int levels = 1;
     for (int level = 1; level <= levels; ++level) {
-        const std::string name = "AutoplayLevel" + std::to_string(level) + ".json";
-        if (!fs::exists(fs::path(LL_SCENARIO_DIR) / name)) {
-            continue;
+        for (int attempt = 1;; ++attempt) {
+            const std::string name = KeptName(level, "-lost" + std::to_string(attempt));
+            if (!fs::exists(kept / name)) {
+                break;
+            }
+            const RunResult lost = PlayScript("campaign/" + name);
+            ASSERT_EQ(lost.exitCode, 0) << name << "\n" << lost.output;
+            EXPECT_EQ(lost.dump["levels"]["savedLevel"], level) << name << ": a lost try keeps the level";
         }
-        ++kept;
-        FreshAtLevel(level);
-        ExpectWon(PlayScript(name), level, name);
+        const std::string name = KeptName(level, "");
+        ASSERT_TRUE(fs::exists(kept / name)) << "a kept win for every level: " << name;
+        const RunResult won = PlayScript("campaign/" + name);
+        levels = LevelCount(won);
+        ExpectWon(won, level, name);
+        if (HasFailure()) {
+            return;
+        }
     }
-    EXPECT_EQ(kept, levels) << "a kept win for every level the bot wins";
 }
 
 } // namespace
