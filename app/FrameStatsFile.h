@@ -13,11 +13,14 @@ namespace looplegion {
 class StartupTimings {
 public:
     StartupTimings() : last_(std::chrono::steady_clock::now()) {}
-    // Closes the step that ran since the previous mark.
-    void Mark(std::string step) {
-        const auto now = std::chrono::steady_clock::now();
-        steps_.emplace_back(std::move(step), std::chrono::duration<double>(now - last_).count());
-        last_ = now;
+    // Closes the step that ran since the previous mark, `secondsAgo` before now (for a step whose
+    // end was measured inside a call that went on with the next one).
+    void Mark(std::string step, double secondsAgo = 0.0) {
+        const auto end = std::chrono::steady_clock::now() -
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(secondsAgo));
+        steps_.emplace_back(std::move(step), std::chrono::duration<double>(end - last_).count());
+        last_ = end;
     }
     const std::vector<std::pair<std::string, double>>& steps() const { return steps_; }
     // Writes "step,ms" rows and a total; false when the file cannot be written.

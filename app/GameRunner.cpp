@@ -140,7 +140,9 @@ bool GameRunner::Start(std::string& error) {
         error = "cannot load " + options_.scene + ": " + error;
         return false;
     }
-    startup_.Mark("scene");
+    const engine::SceneManager::LoadTimings load = engine::SceneManager::lastLoadTimings();
+    startup_.Mark("scene file", load.wakeSeconds);
+    startup_.Mark("scene wake");
     return true;
 }
 

@@ -1,13 +1,17 @@
 #!/bin/sh
 # Plays the scenario scripts headless with fixed seeds and writes each run's dump into a folder;
-# with a second folder it compares them byte for byte. Engine work must leave every dump the same.
-#   bench/dumps.sh record BINARY OUT_DIR
-#   bench/dumps.sh compare BINARY REFERENCE_DIR
+# with a second folder it compares them byte for byte (bench/compare_dumps.py), except the engine
+# section's count and checksum of built objects. Engine work must leave every dump the same.
+#   bench/dumps.sh record BINARY OUT_DIR [CONTENT_ROOT]
+#   bench/dumps.sh compare BINARY REFERENCE_DIR [CONTENT_ROOT]
+# CONTENT_ROOT (default: this checkout) holds the Assets the binary plays; a build older than its
+# scene format needs the content of its own commit (git archive COMMIT Assets ProjectSettings).
 set -eu
 mode=${1:?record or compare}
 binary=${2:?game binary}
 folder=${3:?dump folder}
 root=$(cd "$(dirname "$0")/.." && pwd)
+content=${4:-$root}
 scripts=$root/tests/scenario/scripts
 
 # name | soldier level (empty: none stored) | arguments (the seed is 7 unless one is given)
@@ -40,19 +44,12 @@ echo "$cases" | while IFS='|' read -r name level arguments; do
     done
     case $expanded in *--seed*) ;; *) expanded="--seed 7$expanded" ;; esac
     # shellcheck disable=SC2086
-    if ! "$binary" --headless --data-dir "$work/data" --content-root "$root" \
+    if ! "$binary" --headless --data-dir "$work/data" --content-root "$content" \
         --dump "$out/$name.json" $expanded >"$work/$name.log" 2>&1; then
         echo "$name: run failed"; cat "$work/$name.log"; exit 1
     fi
 done || exit 1
 if [ "$mode" = compare ]; then
-    for reference in "$folder"/*.json; do
-        name=$(basename "$reference")
-        if cmp -s "$reference" "$out/$name"; then
-            echo "same      $name"
-        else
-            echo "DIFFERENT $name"; status=1
-        fi
-    done
+    python3 "$root/bench/compare_dumps.py" "$folder" "$out" || status=1
 fi
 exit $status

@@ -3,20 +3,24 @@
 # the scenario dumps must match byte for byte, then the squad growth table headless, timed from
 # outside for both builds in turn, the per-part figures of the new build, the windowed run against
 # a headless one, and the growth plot.
-#   bench/run.sh REFERENCE_BINARY [OUT_DIR]
+#   bench/run.sh REFERENCE_BINARY [OUT_DIR] [REFERENCE_CONTENT_ROOT]
+# REFERENCE_CONTENT_ROOT: the Assets the older build plays, when it predates this scene's format
+# (git archive COMMIT Assets ProjectSettings | tar -x -C DIR); default this checkout.
 set -eu
 reference=${1:?an older looplegion binary to compare with}
 out=${2:-$(cd "$(dirname "$0")/.." && pwd)/build/bench-results}
 root=$(cd "$(dirname "$0")/.." && pwd)
+reference_root=${3:-$root}
 binary=$root/build/release/app/looplegion
 mkdir -p "$out"
 
 echo "== scenario dumps (reference, then this build)"
-"$root/bench/dumps.sh" record "$reference" "$out/dumps"
+"$root/bench/dumps.sh" record "$reference" "$out/dumps" "$reference_root"
 "$root/bench/dumps.sh" compare "$binary" "$out/dumps"
 
 echo "== squad growth, whole processes in turn"
-"$root/bench/squad_scale.py" --process --reference "$reference" --repeat 3 --seconds 24 \
+"$root/bench/squad_scale.py" --process --reference "$reference" --reference-root "$reference_root" \
+    --repeat 3 --seconds 24 \
     --json "$out/growth-after.json" --reference-json "$out/growth-before.json"
 
 echo "== squad growth, per part of the frame (this build)"

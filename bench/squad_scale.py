@@ -33,11 +33,11 @@ LAP_SECONDS = 12.0
 SHORT_SECONDS = 4.0  # --process: the shorter run, past the menu, with the squad formed
 
 
-def make_content(folder, soldiers):
-    """A content root whose bench scene keeps `soldiers` soldiers at its last level."""
+def make_content(folder, soldiers, root=ROOT):
+    """A content root (from `root`'s Assets) whose bench scene keeps `soldiers` soldiers at its last level."""
     for entry in ("Assets", "ProjectSettings"):
-        os.symlink(os.path.join(ROOT, entry), os.path.join(folder, entry))
-    with open(os.path.join(ROOT, SCENE)) as stream:
+        os.symlink(os.path.join(root, entry), os.path.join(folder, entry))
+    with open(os.path.join(root, SCENE)) as stream:
         scene = json.load(stream)
     table = None
     for obj in scene["objects"]:
@@ -108,11 +108,11 @@ def process_seconds(command):
     return usage.ru_utime + usage.ru_stime
 
 
-def process_frame_ms(binary, soldiers, seconds, folder):
+def process_frame_ms(binary, soldiers, seconds, folder, root=ROOT):
     """Milliseconds of processor time per headless frame, start-up and teardown taken out."""
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(os.path.join(folder, "content"))
-    scene = make_content(os.path.join(folder, "content"), soldiers)
+    scene = make_content(os.path.join(folder, "content"), soldiers, root)
     script = os.path.join(folder, "circle.json")
     make_script(script, seconds)
     times = {}
@@ -159,6 +159,9 @@ def main():
     parser.add_argument("--reference", help="with --process: an older binary to run in turn")
     parser.add_argument("--reference-json", help="with --reference: write its figures here")
     parser.add_argument("--game-args", default="", help="further arguments for the game, e.g. \"--memory-mb 3000\"")
+    parser.add_argument("--reference-root", default=ROOT,
+                        help="with --reference: the content it plays (its own commit's Assets, when older"
+                             " than this scene's format; default this checkout)")
     args = parser.parse_args()
     if args.process:
         return compare_processes(args)
@@ -192,18 +195,19 @@ def main():
 
 
 def compare_processes(args):
-    binaries = [("new", args.binary)] + ([("reference", args.reference)] if args.reference else [])
-    results = {name: [] for name, _ in binaries}
+    binaries = [("new", args.binary, ROOT)] + (
+        [("reference", args.reference, args.reference_root)] if args.reference else [])
+    results = {name: [] for name, _, _ in binaries}
     scratch = tempfile.mkdtemp(prefix="ll_squad_process_")
     try:
         for soldiers in (int(size) for size in args.sizes.split(",")):
-            samples = {name: [] for name, _ in binaries}
+            samples = {name: [] for name, _, _ in binaries}
             for index in range(max(args.repeat, 1)):
-                for name, binary in binaries:
+                for name, binary, root in binaries:
                     samples[name].append(process_frame_ms(binary, soldiers, args.seconds,
-                                                          os.path.join(scratch, name)))
+                                                          os.path.join(scratch, name), root))
             line = "%4d soldiers:" % soldiers
-            for name, _ in binaries:
+            for name, _, _ in binaries:
                 ms = statistics.median(samples[name])
                 results[name].append({"soldiers": soldiers, "simulation_ms": ms, "runs": samples[name]})
                 line += "  %s %.3f ms/frame" % (name, ms)

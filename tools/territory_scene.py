@@ -47,8 +47,9 @@ def _replace(text, anchor, key, value):
 def level_entries(levels):
     out = []
     for desc in levels:
+        # Only the level being played is built; the others stay empty placeholders until then.
         entry = {"prefab": f"Assets/Game/Prefabs/Levels/Level{desc['number']}.json",
-                 "name": f"Level{desc['number']}", "active": False}
+                 "name": f"Level{desc['number']}", "active": False, "buildWhenActivated": True}
         if desc.get("sceneOverrides"):
             entry["overrides"] = desc["sceneOverrides"]
         out.append(entry)

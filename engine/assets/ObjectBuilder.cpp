@@ -1,14 +1,18 @@
 #include "engine/assets/ObjectBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/DeferredPrefab.h"
 #include "engine/assets/Serializer.h"
 #include "engine/assets/TreeCloner.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -19,8 +23,9 @@ constexpr std::initializer_list<const char*> kPlainKeys = {"id",         "name",
                                                            "active",     "position", "rotation", "scale",
                                                            "components", "children", "comment"};
 constexpr std::initializer_list<const char*> kInstanceKeys = {
-    "prefab",   "id",    "name",      "tag",        "layer",    "active", "position",
-    "rotation", "scale", "overrides", "components", "children", "comment"};
+    "prefab", "id",        "name",       "tag",      "layer",   "active",
+    "position", "rotation", "scale",     "overrides", "components", "children",
+    "comment", ObjectBuilder::kBuildWhenActivatedKey};
 constexpr std::initializer_list<const char*> kComponentKeys = {"type", "enabled", "fields", "comment"};
 constexpr std::initializer_list<const char*> kOverrideKeys = {"path",     "component", "fields", "active",
                                                               "name",     "tag",       "layer",  "position",
@@ -118,12 +123,77 @@ GameObject* ObjectBuilder::BuildPlain(const Json& description, Transform* parent
 
 GameObject* ObjectBuilder::BuildInstance(const Json& description, Transform* parent) {
     CheckKeys(description, kInstanceKeys, *this, "a prefab instance");
+    const bool deferring = WantsDeferring(description);
     auto scope = Enter("prefab");
     if (!description["prefab"].is_string()) {
         Error("expected the prefab's file path, got " + DescribeJson(description["prefab"]));
         return nullptr;
     }
     const std::string path = description["prefab"].get<std::string>();
+    if (deferring) {
+        return BuildPlaceholder(description, parent, path);
+    }
+    GameObject* prefab = LoadTemplate(path);
+    if (prefab == nullptr) {
+        return nullptr;
+    }
+    TreeCloner cloner;
+    GameObject* object = cloner.Clone(*prefab, scene_, parent);
+    const bool templateActive = cloner.rootWasActive();
+    FinishInstance(description, *object);
+    // Set last: building children above may build other instances.
+    lastInstanceActive_ = templateActive;
+    return object;
+}
+
+bool ObjectBuilder::WantsDeferring(const Json& description) {
+    if (!description.contains(kBuildWhenActivatedKey)) {
+        return false;
+    }
+    auto scope = Enter(kBuildWhenActivatedKey);
+    bool wanted = false;
+    Serializer<bool>::Read(description[kBuildWhenActivatedKey], wanted, *this);
+    if (!wanted) {
+        return false;
+    }
+    // The placeholder carries only what the description itself says until it is built, so the
+    // name and the switched-off state have to be there.
+    if (!description.contains("name") || !description["name"].is_string()) {
+        Error("an instance built when activated needs a \"name\" of its own");
+        return false;
+    }
+    if (!description.contains("active") || description["active"] != false) {
+        Error("an instance built when activated must start switched off (\"active\": false)");
+        return false;
+    }
+    // Prefab templates never wake; what is copied from them is built whole.
+    return &scene_ != SceneManager::templateScene();
+}
+
+GameObject* ObjectBuilder::BuildPlaceholder(const Json& description, Transform* parent,
+                                            const std::string& path) {
+    // The file is not read until the first activation; one that is not there at all is known now.
+    const std::filesystem::path onDisk = AssetDatabase::FileOf(path);
+    std::error_code error;
+    if (onDisk.empty() || !std::filesystem::is_regular_file(onDisk, error)) {
+        Error(path + ": " + (onDisk.empty() ? "prefab paths must stay inside the content folder"
+                                            : "the file cannot be opened"));
+        return nullptr;
+    }
+    GameObject* object = GameObject::CreateInactive(description["name"].get<std::string>(), &scene_);
+    if (parent != nullptr) {
+        object->transform()->SetParent(parent, false);
+    }
+    ApplyCommon(description, *object, true);
+    RegisterId(description, *object);
+    auto content = std::make_unique<DeferredPrefab>(file(), steps(), description);
+    deferred_.push_back(content.get());
+    object->DeferContent(std::move(content));
+    lastInstanceActive_ = false;
+    return object;
+}
+
+GameObject* ObjectBuilder::LoadTemplate(const std::string& path) {
     std::vector<LoadError> errors;
     GameObject* prefab = AssetDatabase::LoadPrefab(path, errors);
     if (prefab == nullptr) {
@@ -131,27 +201,42 @@ GameObject* ObjectBuilder::BuildInstance(const Json& description, Transform* par
         if (errors.empty()) {
             Error("the prefab '" + path + "' could not be loaded");
         }
-        return nullptr;
     }
-    TreeCloner cloner;
-    GameObject* object = cloner.Clone(*prefab, scene_, parent);
-    const bool templateActive = cloner.rootWasActive();
-    ApplyCommon(description, *object, true);
-    RegisterId(description, *object);
+    return prefab;
+}
+
+void ObjectBuilder::FinishInstance(const Json& description, GameObject& object) {
+    ApplyCommon(description, object, true);
+    RegisterId(description, object);
     if (description.contains("components")) {
         auto componentsScope = Enter("components");
-        BuildComponents(description["components"], *object);
+        BuildComponents(description["components"], object);
     }
     if (description.contains("children")) {
         auto childrenScope = Enter("children");
-        BuildChildren(description["children"], *object);
+        BuildChildren(description["children"], object);
     }
     if (description.contains("overrides")) {
-        pendingOverrides_.push_back(PendingOverride{object, &description["overrides"], steps()});
+        pendingOverrides_.push_back(PendingOverride{&object, &description["overrides"], steps()});
     }
-    // Set last: building children above may build other instances.
-    lastInstanceActive_ = templateActive;
-    return object;
+}
+
+void ObjectBuilder::BuildDeferred(GameObject& placeholder, const Json& description,
+                                  std::vector<std::string> steps, std::shared_ptr<const Ids> ids) {
+    earlierIds_ = std::move(ids);
+    {
+        Revisit revisit(*this, std::move(steps));
+        auto scope = Enter("prefab");
+        GameObject* prefab = LoadTemplate(description["prefab"].get<std::string>());
+        if (prefab == nullptr) {
+            return;
+        }
+        TreeCloner cloner;
+        cloner.CloneInto(*prefab, placeholder);
+        // The template's own root values went in above; the description's win, as at load.
+        FinishInstance(description, placeholder);
+    }
+    ReadFields();
 }
 
 void ObjectBuilder::ApplyCommon(const Json& description, GameObject& object, bool isInstance) {
@@ -300,6 +385,17 @@ void ObjectBuilder::ReadFields() {
     }
     pendingFields_.clear();
     pendingOverrides_.clear();
+    if (!deferred_.empty()) {
+        // Placeholders resolve their references later against the file as it was loaded.
+        auto ids = std::make_shared<Ids>(earlierIds_ != nullptr ? *earlierIds_ : Ids());
+        for (const auto& [id, object] : ids_) {
+            (*ids)[id] = object;
+        }
+        for (DeferredPrefab* content : deferred_) {
+            content->SetIds(ids);
+        }
+        deferred_.clear();
+    }
 }
 
 void ObjectBuilder::ApplyOverrides(const PendingOverride& pending) {
@@ -351,20 +447,40 @@ void ObjectBuilder::ApplyOverrides(const PendingOverride& pending) {
     }
 }
 
+GameObject* ObjectBuilder::FindId(const std::string& id) {
+    if (auto it = ids_.find(id); it != ids_.end()) {
+        return it->second;
+    }
+    if (earlierIds_ != nullptr) {
+        if (auto it = earlierIds_->find(id); it != earlierIds_->end()) {
+            if (it->second == nullptr) {
+                Error("the object with the id '" + id +
+                      "' was destroyed before this part of the file was built");
+            }
+            return it->second.get();
+        }
+    }
+    Error("no object with the id '" + id + "' in this file");
+    return nullptr;
+}
+
 Object* ObjectBuilder::ResolveReference(const Json& reference) {
     if (reference.is_object() && reference.contains("ref") && reference["ref"].is_string()) {
         const std::string text = reference["ref"].get<std::string>();
         const size_t slash = text.find('/');
         const std::string id = text.substr(0, slash);
-        auto it = ids_.find(id);
-        if (it == ids_.end()) {
-            Error("no object with the id '" + id + "' in this file");
+        GameObject* target = FindId(id);
+        if (target == nullptr) {
+            return nullptr;
+        }
+        if (target->hasDeferredContent()) {
+            Error("'" + id + "' is built when it is first activated; nothing may refer to it or inside it");
             return nullptr;
         }
         if (slash == std::string::npos) {
-            return it->second;
+            return target;
         }
-        Transform* child = it->second->transform()->Find(text.substr(slash + 1));
+        Transform* child = target->transform()->Find(text.substr(slash + 1));
         if (child == nullptr) {
             Error("'" + id + "' has no child '" + text.substr(slash + 1) + "'");
             return nullptr;

@@ -21,25 +21,40 @@ Object* TreeCloner::Map(Object* source) const {
     return it != map_.end() ? it->second : source;
 }
 
+void TreeCloner::CloneInto(const GameObject& original, GameObject& target) {
+    map_.clear();
+    rootWasActive_ = original.activeSelf();
+    CopyRoot(original, target);
+    CopyFields(original);
+}
+
 GameObject* TreeCloner::CopyStructure(const GameObject& original, Scene& scene, Transform* parent) {
     GameObject* copy = GameObject::CreateInactive(original.name(), &scene);
-    copy->SetTag(original.tag());
-    copy->SetLayer(original.layer());
-    map_[&original] = copy;
+    if (parent != nullptr) {
+        copy->transform()->SetParent(parent, false);
+    }
+    CopyRoot(original, *copy);
+    return copy;
+}
+
+void TreeCloner::CopyRoot(const GameObject& original, GameObject& copy) {
+    // A placeholder in the original is filled in first so that the copy gets all of it; the
+    // original only gains what it would have held had it been built at load.
+    const_cast<GameObject&>(original).BuildDeferredContent();
+    copy.SetTag(original.tag());
+    copy.SetLayer(original.layer());
+    map_[&original] = &copy;
 
     const Transform* source = original.transform();
-    if (typeid(*source) != typeid(Transform)) {
+    if (typeid(*source) != typeid(Transform) && typeid(*copy.transform()) != typeid(*source)) {
         if (const TypeInfo* type = TypeRegistry::Find(typeid(*source));
             type != nullptr && type->isCreatable()) {
             std::unique_ptr<Object> created = type->Create();
-            copy->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(created.release())));
+            copy.ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(created.release())));
         }
     }
-    Transform* target = copy->transform();
+    Transform* target = copy.transform();
     map_[source] = target;
-    if (parent != nullptr) {
-        target->SetParent(parent, false);
-    }
     target->SetLocalPositionAndRotation(source->localPosition(), source->localRotation());
     target->SetLocalScale(source->localScale());
 
@@ -51,17 +66,16 @@ GameObject* TreeCloner::CopyStructure(const GameObject& original, Scene& scene, 
                        component.typeName() + "; it is left out of the copy");
             continue;
         }
-        Component* added = copy->AddComponent(*type);
+        Component* added = copy.AddComponent(*type);
         map_[&component] = added;
         if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) {
             static_cast<Behaviour*>(added)->SetEnabled(behaviour->enabled());
         }
     }
     for (const Transform* child : source->children()) {
-        GameObject* childCopy = CopyStructure(*child->gameObject(), scene, target);
+        GameObject* childCopy = CopyStructure(*child->gameObject(), *copy.scene(), target);
         childCopy->SetActive(child->gameObject()->activeSelf());
     }
-    return copy;
 }
 
 void TreeCloner::CopyFields(const GameObject& original) {

@@ -16,12 +16,16 @@ class Transform;
 class TreeCloner final : public CloneContext {
 public:
     GameObject* Clone(const GameObject& original, Scene& scene, Transform* parent);
+    // The same into an object that already exists (and stays where it is, with its name and
+    // active flag): the original root's tag, layer, placement and components, then its children.
+    void CloneInto(const GameObject& original, GameObject& target);
     Object* Map(Object* source) const override;
     // Whether the original root was active (the caller activates the copy accordingly).
     bool rootWasActive() const { return rootWasActive_; }
 
 private:
     GameObject* CopyStructure(const GameObject& original, Scene& scene, Transform* parent);
+    void CopyRoot(const GameObject& original, GameObject& copy);
     void CopyFields(const GameObject& original);
 
     std::unordered_map<const Object*, Object*> map_;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Assert.h"
+#include "engine/scene/DeferredContent.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +56,20 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     ++structureVersion_;
     Lifecycle::Refresh(*this);
+}
+
+void GameObject::DeferContent(std::unique_ptr<DeferredContent> content) {
+    deferredContent_ = std::move(content);
+}
+
+void GameObject::BuildDeferredContent() {
+    if (deferredContent_ == nullptr) {
+        return;
+    }
+    // Taken out first: whatever the build does, it runs once.
+    const std::unique_ptr<DeferredContent> content = std::move(deferredContent_);
+    const OrderedAfter order(*this);
+    content->Build(*this);
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {

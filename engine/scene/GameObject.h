@@ -17,6 +17,7 @@
 namespace engine {
 
 class Component;
+class DeferredContent;
 class Scene;
 class Transform;
 class TypeInfo;
@@ -74,6 +75,13 @@ public:
 
     void DestroyImmediate() override;
 
+    // Content built the first time this object becomes active in the hierarchy (or when asked
+    // below), just before anything of it wakes, in the creation order it would have had at once.
+    void DeferContent(std::unique_ptr<DeferredContent> content);
+    bool hasDeferredContent() const { return deferredContent_ != nullptr; }
+    // Builds the deferred content now, if there is any; the object stays as active as it was.
+    void BuildDeferredContent();
+
     // Replaces the plain Transform by a subclass (for example a rect transform), keeping its
     // placement, parent and children.
     Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
@@ -96,6 +104,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::unique_ptr<DeferredContent> deferredContent_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

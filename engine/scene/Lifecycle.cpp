@@ -59,6 +59,8 @@ void Lifecycle::SetActiveInHierarchy(GameObject& object, bool active) {
 }
 
 void Lifecycle::MarkActive(GameObject& object) {
+    // Built while still inactive, so the whole subtree wakes below as if it had been there.
+    object.BuildDeferredContent();
     object.activeInHierarchy_ = true;
     ++GameObject::structureVersion_;
     for (Transform* child : object.transform()->children()) {

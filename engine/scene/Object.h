@@ -27,8 +27,20 @@ public:
 
     ObjectId id() const { return id_; }
     // Creation order, stable for the whole run: used wherever results must come out in a
-    // repeatable order.
+    // repeatable order. Only comparisons mean anything; the numbers leave gaps (see OrderedAfter).
     uint64_t serial() const { return serial_; }
+
+    // While one is alive, new objects take their places in the creation order right after
+    // `anchor` and before anything created after it, as if they had been made together with it:
+    // content built later for an object (a placeholder filled in on first activation) then sorts
+    // exactly as it would have had it been built at once. Nested scopes go on in the outer one.
+    class OrderedAfter {
+    public:
+        explicit OrderedAfter(const Object& anchor);
+        ~OrderedAfter();
+        OrderedAfter(const OrderedAfter&) = delete;
+        OrderedAfter& operator=(const OrderedAfter&) = delete;
+    };
 
     virtual const std::string& name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }

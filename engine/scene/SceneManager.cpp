@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ struct SceneState {
     std::map<std::string, std::string, std::less<>> registered;
     std::optional<std::string> pending;
     SceneManager::Builder builder;
+    SceneManager::LoadTimings lastLoad;
 };
 
 SceneState& State() {
@@ -71,11 +73,14 @@ bool SceneManager::LoadSceneNow(std::string_view nameOrPath, std::string& error)
     const std::string path = PathOf(nameOrPath);
     // The new scene is built dormant, beside the old one, so a broken file leaves the old one
     // running; only then is the old scene torn down and the new one woken.
+    const auto buildStart = std::chrono::steady_clock::now();
     auto fresh = std::make_unique<Scene>(NameOf(path), path, Scene::Kind::Templates);
     if (!state.builder(*fresh, path, error)) {
         fresh->Clear();
         return false;
     }
+    const auto wakeStart = std::chrono::steady_clock::now();
+    state.lastLoad.buildSeconds = std::chrono::duration<double>(wakeStart - buildStart).count();
     state.active->Clear();
     state.active = std::move(fresh);
     state.active->kind_ = Scene::Kind::Running;
@@ -85,7 +90,13 @@ bool SceneManager::LoadSceneNow(std::string_view nameOrPath, std::string& error)
             Lifecycle::Refresh(*root);
         }
     }
+    state.lastLoad.wakeSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wakeStart).count();
     return true;
+}
+
+SceneManager::LoadTimings SceneManager::lastLoadTimings() {
+    return State().lastLoad;
 }
 
 bool SceneManager::ProcessPendingLoad() {

@@ -28,6 +28,13 @@ public:
     static void LoadScene(std::string_view nameOrPath);
     // Loads now. On failure the current scene stays as it was and `error` says why.
     static bool LoadSceneNow(std::string_view nameOrPath, std::string& error);
+    // Wall-clock seconds the last successful load spent building the file (reading it, every
+    // object and template) and waking it (the old scene's teardown, then Awake and OnEnable).
+    struct LoadTimings {
+        double buildSeconds = 0.0;
+        double wakeSeconds = 0.0;
+    };
+    static LoadTimings lastLoadTimings();
     // Carries out a pending load; the frame loop calls this last in a frame. Returns false when a
     // requested load failed (the message was logged).
     static bool ProcessPendingLoad();

@@ -52,10 +52,11 @@ enum Section : size_t {
     kLateUpdate,
     kEndOfFrame,
     kDestroy,
+    kStart,
     kBuiltInSections
 };
-constexpr const char* kSectionNames[kBuiltInSections] = {"FixedUpdate", "Update",  "routines",
-                                                         "LateUpdate",  "end of frame routines", "destroy"};
+constexpr const char* kSectionNames[kBuiltInSections] = {
+    "FixedUpdate", "Update", "routines", "LateUpdate", "end of frame routines", "destroy", "Start"};
 
 struct LoopState {
     std::shared_ptr<Clock> clock = std::make_shared<VirtualClock>();
@@ -228,6 +229,10 @@ bool PlayerLoop::IsStartedInternal(const Behaviour& behaviour) {
 
 void PlayerLoop::RunPendingStarts() {
     LoopState& state = State();
+    if (state.pendingStarts.empty()) {
+        return;
+    }
+    const Stopwatch::time_point start = Stopwatch::now();
     // Starts may enable more behaviours; those start in the same sweep.
     for (int sweep = 0; sweep < 64 && !state.pendingStarts.empty(); ++sweep) {
         std::vector<ObjectId> batch = std::move(state.pendingStarts);
@@ -245,6 +250,7 @@ void PlayerLoop::RunPendingStarts() {
             Lifecycle::Call(*behaviour, "Start", [&] { behaviour->Start(); });
         }
     }
+    Count(kStart, start);
 }
 
 void PlayerLoop::RunFrame() {

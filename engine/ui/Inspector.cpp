@@ -41,7 +41,7 @@ void DrawNode(GameObject& object) {
     if (state().selected.get() == &object) {
         flags |= ImGuiTreeNodeFlags_Selected;
     }
-    ImGui::PushID(static_cast<int>(object.serial()));
+    ImGui::PushID(&object);
     if (!object.activeInHierarchy()) {
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     }

@@ -152,7 +152,8 @@ TEST_F(LooplegionRunTest, StatsHoldARowPerFrameAndTheStartUpSteps) {
     EXPECT_EQ(5, frames);
 
     const std::string startup = Read(folder_ / "stats-startup.csv");
-    for (const char* step : {"step,ms\n", "\nregistration,", "\nscene,", "\nfirst frame,", "\ntotal,"}) {
+    for (const char* step :
+         {"step,ms\n", "\nregistration,", "\nscene file,", "\nscene wake,", "\nfirst frame,", "\ntotal,"}) {
         EXPECT_NE(std::string::npos, startup.find(step)) << step << " in\n" << startup;
     }
 

@@ -97,6 +97,11 @@ TEST_F(GameSceneTest, OpensOnTheMainMenuOfTheFirstLevel) {
     EXPECT_TRUE(Showing("Joystick"));
     EXPECT_EQ(ActiveLevel(), 0);
     ASSERT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
+    // Only the level being played is built; the others wait as empty placeholders.
+    const engine::Transform* levels = engine::GameObject::Find("Levels")->transform();
+    for (int i = 0; i < levels->childCount(); ++i) {
+        EXPECT_EQ(levels->GetChild(i)->gameObject()->hasDeferredContent(), i != 0) << i;
+    }
 }
 
 TEST_F(GameSceneTest, TapPlaysAndWinningShowsTheCompletionPanelAndSavesTheNextLevel) {
@@ -187,6 +192,9 @@ TEST_F(GameSceneTest, EveryLevelHasOneLastBaseOfAnActiveTeamAndEveryTileOneTeam)
     for (int i = 0; i < levels->transform()->childCount(); ++i) {
         engine::GameObject* level = levels->transform()->GetChild(i)->gameObject();
         SCOPED_TRACE(level->name());
+        // Waiting levels are empty until first activated; built here, they stay switched off.
+        level->BuildDeferredContent();
+        EXPECT_EQ(level->activeSelf(), i == 0);
         const auto* teams = level->GetComponent<TeamsManager>();
         ASSERT_NE(teams, nullptr);
         std::map<const MapTile*, int> owners;

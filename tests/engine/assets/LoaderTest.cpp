@@ -197,7 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "scenes/broken/FloatRange.json",
             "at /objects/0/position/1: expected a number within the range of a float, got the number 1e+39"},
-        BrokenCase{"../outside.json", "must stay inside the content folder"}));
+        BrokenCase{"../outside.json", "must stay inside the content folder"},
+        BrokenCase{"scenes/broken/DeferredWithoutName.json",
+                   "at /objects/0/buildWhenActivated: an instance built when activated needs a \"name\""},
+        BrokenCase{"scenes/broken/DeferredActive.json", "must start switched off (\"active\": false)"},
+        BrokenCase{"scenes/broken/DeferredMissingPrefab.json",
+                   "prefabs/Nope.json: the file cannot be opened"},
+        BrokenCase{"scenes/broken/RefIntoDeferred.json",
+                   "fields/partner: 'later' is built when it is first activated; nothing may refer to it"}));
 
 // Files written by the test, for shapes too large to keep in the repository.
 class GeneratedFiles : public Loader {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,27 @@ TEST_F(Loop, TheLastFrameSaysWhereItsTimeWent) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
     EXPECT_LE(timings.simulationSeconds(), timings.seconds);
+}
+
+// The first frame of a scene runs every Start; that time is counted apart, not lost.
+struct SlowStart : engine::Behaviour {
+    void Start() override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+};
+
+TEST_F(Loop, StartsAreCountedInTheFrameThatRunsThem) {
+    const auto startSeconds = [] {
+        for (const engine::FrameSection& section : engine::PlayerLoop::lastFrameTimings().sections) {
+            if (section.name == "Start") {
+                return section.seconds;
+            }
+        }
+        return -1.0;
+    };
+    GameObject::Create("Slow")->AddComponent<SlowStart>();
+    Frames(1);
+    EXPECT_GT(startSeconds(), 0.0);
+    Frames(1);
+    EXPECT_EQ(startSeconds(), 0.0) << "nothing new started";
 }
 
 } // namespace
