@@ -3,8 +3,13 @@
 // agents) roam around it and shoot; nobody can die, so every frame is a full fight. Headless,
 // through the real scene, 20 simulated seconds at 60 frames per second after a warm-up, reported
 // per frame and split into navigation (the agents' crowd step), physics (the physics steps) and
-// game logic with everything else the frame runs (target: under 1 ms for all of it).
+// game logic with everything else the frame runs (target: under 1 ms for all of it). The label is a
+// checksum of every object's name and world placement at the end: two builds that fight alike print
+// the same one.
+#include <bit>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -20,6 +25,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/PlayerLoop.h"
 #include "engine/ui/Input.h"
 
@@ -129,6 +136,47 @@ int CountFighting() {
     return fighting;
 }
 
+// FNV-1a over every object's name, active flag, world position and rotation, in hierarchy order.
+struct Checksum {
+    uint64_t value = 14695981039346656037ull;
+    void Add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value = (value ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    void Add(float number) {
+        const auto bits = std::bit_cast<uint32_t>(number);
+        Add(&bits, sizeof bits);
+    }
+    void AddTree(const engine::Transform& transform) {
+        const engine::GameObject* object = transform.gameObject();
+        Add(object->name().data(), object->name().size() + 1);
+        const char active = object->activeSelf() ? 1 : 0;
+        Add(&active, 1);
+        const engine::Vector3 position = transform.position();
+        const engine::Quaternion rotation = transform.rotation();
+        for (float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
+            Add(value);
+        }
+        for (const engine::Transform* child : transform.children()) {
+            AddTree(*child);
+        }
+    }
+};
+
+std::string SceneChecksum() {
+    Checksum checksum;
+    for (const engine::Scene* scene : engine::SceneManager::runningScenes()) {
+        for (const engine::GameObject* root : scene->rootGameObjects()) {
+            checksum.AddTree(*root->transform());
+        }
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "state %016llx", static_cast<unsigned long long>(checksum.value));
+    return text;
+}
+
 void BM_SquadOf200Fights100EnemiesOnTheFirstLevel(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / ("ll_fight_bench_" + std::to_string(getpid()));
     fs::remove_all(folder);
@@ -177,6 +225,7 @@ void BM_SquadOf200Fights100EnemiesOnTheFirstLevel(benchmark::State& state) {
     state.counters["ms_game_and_rest"] = (seconds - navigation.total - physics.total) * perFrame;
     state.counters["soldiers"] = squad->GetGroupMemberCount();
     state.counters["enemy_recruits_fighting"] = fighting;
+    state.SetLabel(SceneChecksum());
     engine::Input::SetScriptedAxes(std::nullopt);
     fs::remove_all(folder);
 }

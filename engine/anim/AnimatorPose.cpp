@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorPose.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -8,8 +9,17 @@
 
 namespace engine {
 
+namespace {
+// Bit for bit: the engine's own equality allows for rounding, which a skipped write must not.
+template <class T> bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
 void AnimatorPose::Clear() {
     targets_.clear();
+    rest_.clear();
+    written_.clear();
     curveTargets_.clear();
     underRoot_.clear();
     underRootVersion_ = 0;
@@ -21,9 +31,9 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
     std::map<std::pair<std::string, TransformProperty>, int> known;
     std::set<std::string> missing;
     for (const AnimatorLayer& layer : controller.layers) {
-        std::vector<std::vector<int>>& layerTargets = curveTargets_.emplace_back();
+        std::vector<std::vector<CurveSlot>>& layerTargets = curveTargets_.emplace_back();
         for (const AnimatorState& state : layer.states) {
-            std::vector<int>& stateTargets = layerTargets.emplace_back();
+            std::vector<CurveSlot>& stateTargets = layerTargets.emplace_back();
             const AnimationClip* clip = state.clip.get();
             if (clip == nullptr) {
                 continue;
@@ -36,19 +46,24 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
                     if (bone == nullptr && missing.insert(curve.path).second) {
                         Log::Warning(owner + ": the animated child \"" + curve.path + "\" does not exist");
                     }
+                    if (bone != nullptr) {
+                        bone->WatchHierarchy();
+                    }
                     Target target;
                     target.bone = bone;
                     target.property = curve.property;
+                    Value rest;
                     if (bone != nullptr) {
-                        target.rest.vector = curve.property == TransformProperty::Scale
-                                                 ? bone->localScale()
-                                                 : bone->localPosition();
-                        target.rest.rotation = bone->localRotation();
+                        rest.vector = curve.property == TransformProperty::Scale ? bone->localScale()
+                                                                                 : bone->localPosition();
+                        rest.rotation = bone->localRotation();
                     }
                     found = known.emplace(key, static_cast<int>(targets_.size())).first;
                     targets_.push_back(target);
+                    rest_.push_back(rest);
                 }
-                stateTargets.push_back(found->second);
+                CurveSlot& slot = stateTargets.emplace_back();
+                slot.target = found->second;
             }
         }
     }
@@ -56,23 +71,30 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
     current_.resize(targets_.size());
     next_.resize(targets_.size());
     animated_.resize(targets_.size());
+    written_.resize(targets_.size());
 }
 
 void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
                           const AnimatorLayerPlayback::Cursor& cursor, std::vector<Value>& out,
-                          std::vector<char>& animated) const {
+                          std::vector<char>& animated) {
     const AnimatorState& state = layer.states[static_cast<size_t>(cursor.state)];
     const AnimationClip* clip = state.clip.get();
     if (clip == nullptr) {
         return;
     }
     const float time = clip->WrapTime(cursor.time + cursor.offset, state.loops());
-    const std::vector<int>& map = curveTargets_[layerIndex][static_cast<size_t>(cursor.state)];
+    std::vector<CurveSlot>& map = curveTargets_[layerIndex][static_cast<size_t>(cursor.state)];
     for (size_t c = 0; c < clip->curves.size() && c < map.size(); ++c) {
-        const auto t = static_cast<size_t>(map[c]);
+        CurveSlot& slot = map[c];
+        const auto t = static_cast<size_t>(slot.target);
         const Vector3 value = clip->curves[c].Evaluate(time);
         if (targets_[t].property == TransformProperty::Rotation) {
-            out[t].rotation = Quaternion::Euler(value);
+            if (!slot.cached || !Same(slot.degrees, value)) {
+                slot.degrees = value;
+                slot.rotation = Quaternion::Euler(value);
+                slot.cached = true;
+            }
+            out[t].rotation = slot.rotation;
         } else {
             out[t].vector = value;
         }
@@ -92,9 +114,7 @@ AnimatorPose::Value AnimatorPose::Blend(const Target& target, const Value& a, co
 
 void AnimatorPose::Apply(const Transform& root, const AnimatorController& controller,
                          const std::vector<AnimatorLayerPlayback>& layers) {
-    for (size_t t = 0; t < targets_.size(); ++t) {
-        result_[t] = targets_[t].rest;
-    }
+    result_ = rest_;
     for (size_t l = 0; l < layers.size() && l < curveTargets_.size(); ++l) {
         const AnimatorLayerPlayback& playback = layers[l];
         const float weight = l == 0 ? 1.0f : playback.weight;
@@ -131,27 +151,44 @@ void AnimatorPose::Apply(const Transform& root, const AnimatorController& contro
     }
     for (size_t t = 0; t < targets_.size(); ++t) {
         if (underRoot_[t] != 0) {
-            Write(targets_[t], result_[t]);
+            Write(targets_[t], written_[t], result_[t]);
         }
     }
 }
 
-void AnimatorPose::Write(const Target& target, const Value& value) {
+void AnimatorPose::Write(const Target& target, Written& written, const Value& value) {
     Transform* bone = target.bone.get();
     if (bone == nullptr) {
         return;
     }
     switch (target.property) {
     case TransformProperty::Position:
+        if (written.done && Same(value.vector, written.in.vector) &&
+            Same(bone->localPosition(), written.out.vector)) {
+            return;
+        }
         bone->SetLocalPosition(value.vector);
+        written.out.vector = bone->localPosition();
         break;
     case TransformProperty::Rotation:
+        if (written.done && Same(value.rotation, written.in.rotation) &&
+            Same(bone->localRotation(), written.out.rotation)) {
+            return;
+        }
         bone->SetLocalRotation(value.rotation);
+        written.out.rotation = bone->localRotation();
         break;
     case TransformProperty::Scale:
+        if (written.done && Same(value.vector, written.in.vector) &&
+            Same(bone->localScale(), written.out.vector)) {
+            return;
+        }
         bone->SetLocalScale(value.vector);
+        written.out.vector = bone->localScale();
         break;
     }
+    written.in = value;
+    written.done = true;
 }
 
 } // namespace engine

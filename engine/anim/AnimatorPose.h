@@ -37,16 +37,34 @@ private:
     struct Target {
         Ref<Transform> bone; // null when the path matched nothing
         TransformProperty property = TransformProperty::Position;
-        Value rest;
+    };
+    // The last value written to a target and what the bone kept of it: an unchanged pose is not
+    // written again, so the bone (and what hangs below it) stays up to date.
+    struct Written {
+        bool done = false;
+        Value in;
+        Value out;
+    };
+    // One curve of one state: the target it drives and its last rotation, since most bones hold
+    // still over stretches of a clip and turning angles into a rotation costs three sines.
+    struct CurveSlot {
+        int target = 0;
+        bool cached = false;
+        Vector3 degrees;
+        Quaternion rotation;
     };
 
     void Sample(const AnimatorLayer& layer, size_t layerIndex, const AnimatorLayerPlayback::Cursor& cursor,
-                std::vector<Value>& out, std::vector<char>& animated) const;
+                std::vector<Value>& out, std::vector<char>& animated);
     static Value Blend(const Target& target, const Value& a, const Value& b, float t);
-    static void Write(const Target& target, const Value& value);
+    static void Write(const Target& target, Written& written, const Value& value);
 
+    // Each frame walks these in order, over every animator: kept apart and small, so a frame
+    // touches few cache lines per bone.
     std::vector<Target> targets_;
-    std::vector<std::vector<std::vector<int>>> curveTargets_; // [layer][state][curve] -> target
+    std::vector<Value> rest_;
+    std::vector<Written> written_;
+    std::vector<std::vector<std::vector<CurveSlot>>> curveTargets_; // [layer][state][curve]
     std::vector<Value> result_;
     std::vector<Value> current_;
     std::vector<Value> next_;

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -194,20 +195,21 @@ void ContactTracker::DeliverSide(Collider& self, Collider& other, const Event& e
             collision.contacts.push_back(point);
         }
     }
-    const ObjectId otherId = other.id();
+    // Handlers may destroy either side or other receivers: each is looked up again before its call.
+    const Ref<Collider> otherRef(&other);
     for (GameObject* target : targets) {
         if (target == nullptr || !target->activeInHierarchy()) {
             continue;
         }
-        std::vector<ObjectId> receivers;
+        std::vector<Ref<Behaviour>> receivers;
         for (const auto& component : target->components()) {
-            if (dynamic_cast<Behaviour*>(component.get()) != nullptr) {
-                receivers.push_back(component->id());
+            if (Behaviour* receiver = detail::ComponentCast<Behaviour>(component.get())) {
+                receivers.emplace_back(receiver);
             }
         }
-        for (ObjectId id : receivers) {
-            auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id));
-            auto* otherNow = dynamic_cast<Collider*>(Object::Resolve(otherId));
+        for (const Ref<Behaviour>& receiver : receivers) {
+            Behaviour* behaviour = receiver.get();
+            Collider* otherNow = otherRef.get();
             if (behaviour == nullptr || otherNow == nullptr) {
                 continue;
             }

@@ -66,8 +66,9 @@ void QueryGrid::Build() {
     rows_ = static_cast<int>((maxZ - minZ) / cellSize_) + 1;
     // Counting sort of entries into cells.
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    std::vector<Item> items;
-    items.reserve(entries_.size());
+    std::vector<Item>& items = items_;
+    items.clear();
+    lastCells_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Item item = ItemOf(static_cast<int>(i));
         const int lastColumn = Column(item.maxX);
@@ -77,6 +78,7 @@ void QueryGrid::Build() {
             continue;
         }
         items.push_back(item);
+        lastCells_.push_back({lastColumn, lastRow});
         for (int row = item.firstRow; row <= lastRow; ++row) {
             for (int column = item.firstColumn; column <= lastColumn; ++column) {
                 ++cellStart_[static_cast<size_t>(row * columns_ + column) + 1];
@@ -87,10 +89,13 @@ void QueryGrid::Build() {
         cellStart_[cell] += cellStart_[cell - 1];
     }
     cellItems_.resize(static_cast<size_t>(cellStart_.back()));
-    std::vector<int> fill(cellStart_.begin(), cellStart_.end() - 1);
-    for (const Item& item : items) {
-        for (int row = item.firstRow; row <= Row(item.maxZ); ++row) {
-            for (int column = item.firstColumn; column <= Column(item.maxX); ++column) {
+    std::vector<int>& fill = fill_;
+    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const auto [lastColumn, lastRow] = lastCells_[i];
+        for (int row = item.firstRow; row <= lastRow; ++row) {
+            for (int column = item.firstColumn; column <= lastColumn; ++column) {
                 cellItems_[static_cast<size_t>(fill[static_cast<size_t>(row * columns_ + column)]++)] = item;
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <LinearMath/btTransform.h>
@@ -56,6 +57,10 @@ private:
     std::vector<Item> big_; // entries covering too many cells, checked on every query
     std::vector<int> cellStart_;
     std::vector<Item> cellItems_;
+    // Scratch of Build, kept so that a rebuild (twice a frame or more) allocates nothing.
+    std::vector<Item> items_;
+    std::vector<std::pair<int, int>> lastCells_; // each item's last column and row
+    std::vector<int> fill_;
     float originX_ = 0.0f;
     float originZ_ = 0.0f;
     float cellSize_ = 4.0f;

@@ -215,7 +215,9 @@ void GameObject::Free() {
     while (!transform_->children().empty()) {
         transform_->children().back()->gameObject()->Free();
     }
-    ++Transform::hierarchyVersion_;
+    if (transform_->watched_) {
+        ++Transform::hierarchyVersion_;
+    }
     ++structureVersion_;
     if (Transform* parent = transform_->parent()) {
         std::erase(parent->children_, transform_);

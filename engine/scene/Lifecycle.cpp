@@ -78,7 +78,7 @@ void Lifecycle::Activate(GameObject& object) {
         if (!object.activeInHierarchy_) {
             return; // a callback switched the object off; that call finished the walk
         }
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+        if (auto* behaviour = detail::ComponentCast<Behaviour>(object.components_[i].get())) {
             Wake(*behaviour);
             if (behaviour->enabled_ && object.activeInHierarchy_) {
                 GoLive(*behaviour);
@@ -99,7 +99,7 @@ void Lifecycle::Deactivate(GameObject& object) {
     object.activeInHierarchy_ = false;
     ++GameObject::structureVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+        if (auto* behaviour = detail::ComponentCast<Behaviour>(object.components_[i].get())) {
             GoDormant(*behaviour);
             CoroutineScheduler::StopAll(behaviour->id());
         }
@@ -177,7 +177,7 @@ void Lifecycle::TearDown(GameObject& object) {
         Deactivate(object);
     }
     for (size_t i = 0; i < object.components_.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+        if (auto* behaviour = detail::ComponentCast<Behaviour>(object.components_[i].get())) {
             GoDormant(*behaviour);
             if (behaviour->awoken_) {
                 Call(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });

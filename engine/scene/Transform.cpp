@@ -246,7 +246,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
-    ++hierarchyVersion_;
+    if (watched_) {
+        ++hierarchyVersion_;
+    }
     ++GameObject::structureVersion_;
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
@@ -256,6 +258,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
+        if (watched_) {
+            parent_->WatchHierarchy();
+        }
     } else {
         object->scene()->AddRoot(object);
     }
@@ -288,9 +293,16 @@ void Transform::DetachChildren() {
     }
 }
 
+void Transform::WatchHierarchy() {
+    for (Transform* at = this; at != nullptr && !at->watched_; at = at->parent_) {
+        at->watched_ = true;
+    }
+}
+
 void Transform::AdoptFrom(Transform& previous) {
     ++hierarchyVersion_;
     ++GameObject::structureVersion_;
+    watched_ = previous.watched_;
     localPosition_ = previous.localPosition_;
     localRotation_ = previous.localRotation_;
     localScale_ = previous.localScale_;

@@ -61,9 +61,14 @@ public:
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
 
     Transform* parent() const { return parent_; }
-    // Moves on whenever any transform anywhere changes parent or goes: a cached answer about who
-    // is below whom holds while it stays the same.
+    // Moves on whenever a watched transform, or one with a watched transform below it, changes
+    // parent or goes: a cached answer about who is below whom, asked of watched transforms, holds
+    // while it stays the same. Moves of the many transforms nobody asks about (shots, effects
+    // going back to their pools) leave it alone.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    // Marks this transform as one whose place in the hierarchy is cached somewhere (an animated
+    // bone); its ancestors, present and future, count as watched too.
+    void WatchHierarchy();
     // Refused, with a logged error, while the object or its current parent is being activated,
     // deactivated or destroyed: the walk over the tree would lose its place.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -102,6 +107,7 @@ private:
 
     // What a read's check of the way up touches sits together at the front.
     mutable bool dirty_ = true; // the local placement changed since the world one was computed
+    bool watched_ = false;      // it or a transform below it is watched (see WatchHierarchy)
     mutable uint64_t worldVersion_ = 0;      // stamp of the cached world placement
     mutable uint64_t parentVersionSeen_ = 0; // the parent's stamp it was computed from
     Transform* parent_ = nullptr;

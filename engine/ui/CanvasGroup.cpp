@@ -15,7 +15,7 @@ void CanvasGroup::SetAlpha(float alpha) {
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject& object) {
     Effect effect = inherited;
     for (const auto& component : object.components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const auto* group = detail::ComponentCast<CanvasGroup>(component.get());
         if (group == nullptr || !group->enabled()) {
             continue;
         }

@@ -23,7 +23,7 @@ std::vector<UiNode>& Nodes() {
 Graphic* FirstGraphic(const GameObject& object) {
     Graphic* first = nullptr;
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = detail::ComponentCast<Graphic>(component.get());
         if (graphic == nullptr || !graphic->isActiveAndEnabled()) {
             continue;
         }

@@ -165,6 +165,20 @@ TEST_F(AnimatorTest, APartMovedOutFromUnderTheAnimatorIsLeftAlone) {
     EXPECT_FLOAT_EQ(hero.arm->localPosition().x, -2.0f) << "a dropped weapon keeps its own placement";
 }
 
+TEST_F(AnimatorTest, APartComingBackUnderTheAnimatorInsideAnotherObjectIsAnimatedAgain) {
+    Hero hero = MakeHero(Controller({}, {State("Hold", SlideClip(5, 5, 1, true))}, {}));
+    hero.animator->Advance(0.1f);
+    engine::Transform* holder = engine::GameObject::Create("Holder")->transform();
+    hero.arm->SetParent(holder, false);
+    hero.arm->SetLocalPosition(engine::Vector3(-2.0f, 0.0f, 0.0f));
+    hero.animator->Advance(0.1f);
+    ASSERT_FLOAT_EQ(hero.arm->localPosition().x, -2.0f);
+    // Only the holder moves: the arm's own parent stays the same.
+    holder->SetParent(hero.root->transform(), false);
+    hero.animator->Advance(0.1f);
+    EXPECT_FLOAT_EQ(hero.arm->localPosition().x, 5.0f);
+}
+
 TEST_F(AnimatorTest, DeactivationResetsParametersAndStates) {
     Hero hero = MakeHero(
         Controller({Parameter("Run", AnimatorParameterType::Bool)},

@@ -68,4 +68,25 @@ TEST_F(TransformVersions, ReparentingUnderAMovedParentMovesTheWholeSubtree) {
     EXPECT_EQ(leaf->position(), Vector3(5.0f, 0.0f, 0.0f));
 }
 
+// The hierarchy version guards answers cached about watched transforms (animated bones): every
+// move that can change who is above one of them moves it, other moves leave it.
+TEST_F(TransformVersions, TheHierarchyVersionMovesForWatchedTransformsOnly) {
+    Transform* holder = GameObject::Create("Holder")->transform();
+    Transform* shot = GameObject::Create("Shot")->transform();
+    const auto moves = [](const auto& change) {
+        const uint64_t before = Transform::hierarchyVersion();
+        change();
+        return Transform::hierarchyVersion() != before;
+    };
+    EXPECT_FALSE(moves([&] { shot->SetParent(holder); })) << "nothing watched: nobody can have asked";
+    EXPECT_FALSE(moves([&] { shot->gameObject()->DestroyImmediate(); }));
+    leaf->WatchHierarchy();
+    EXPECT_TRUE(moves([&] { leaf->SetParent(holder); })) << "the watched one itself";
+    EXPECT_TRUE(moves([&] { holder->SetParent(root); })) << "a new ancestor of a watched one";
+    EXPECT_TRUE(moves([&] { middle->SetParent(nullptr); })) << "a former ancestor stays watched";
+    Transform* spare = GameObject::Create("Spare")->transform();
+    EXPECT_FALSE(moves([&] { spare->SetParent(root); })) << "a sibling branch without watched ones";
+    EXPECT_TRUE(moves([&] { leaf->gameObject()->DestroyImmediate(); }));
+}
+
 } // namespace
