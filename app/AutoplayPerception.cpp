@@ -88,6 +88,7 @@ void ReadZones(View& view) {
         entry.radius = ZoneRadius(*zone);
         entry.small = zone->Basetype == CapturableItemType::Small;
         entry.lastBase = zone->IsLastBase;
+        entry.team = static_cast<int>(zone->Owner);
         entry.ours = zone->Owner == TeamType::Player;
         entry.capturable = zone->CanCapturable;
         const Zone::ZoneController* controller = zone->ZoneController.get();
@@ -118,23 +119,28 @@ void ReadAreas(View& view) {
 }
 
 void ReadPanel(View& view) {
-    if (const UpgradeManager* manager = UpgradeManager::Instance.get(); manager != nullptr && manager->UpgradeMenu) {
-        view.panelOpen = manager->IsUpgradeMenuOpen();
-    }
-    const auto panels = engine::FindObjectsOfType<UI::UpgradeAreaCanvas>(true);
-    if (panels.empty()) {
+    const UpgradeManager* manager = UpgradeManager::Instance.get();
+    if (manager == nullptr || !manager->UpgradeMenu) {
         return;
     }
-    const UI::UpgradeAreaCanvas& panel = *panels.front();
-    const auto row = [&view](const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& price) {
+    view.panelOpen = manager->IsUpgradeMenuOpen();
+    // The panel is hidden most of the time: look only under it, not through every inactive level.
+    const UI::UpgradeAreaCanvas* found =
+        manager->UpgradeMenu->GetComponentInChildren<UI::UpgradeAreaCanvas>(true);
+    if (found == nullptr) {
+        return;
+    }
+    const UI::UpgradeAreaCanvas& panel = *found;
+    const auto row = [&view](UpgradeRowView::Kind kind, const engine::Ref<engine::Button>& button,
+                             const engine::Ref<engine::Text>& price) {
         if (button && price) {
-            view.upgrades.push_back({ObjectPath(*button->gameObject()), std::atoi(price->text().c_str()),
-                                     button->interactable()});
+            view.upgrades.push_back({kind, ObjectPath(*button->gameObject()),
+                                     std::atoi(price->text().c_str()), button->interactable()});
         }
     };
-    row(panel.PlayerSpeedBuyButton, panel.PlayerSpeedBuyMoneyText);
-    row(panel.CarryCapacityBuyButton, panel.CarryCapacityBuyMoneyText);
-    row(panel.SoldierBuyButton, panel.SoldierBuyMoneyText);
+    row(UpgradeRowView::Kind::Soldier, panel.SoldierBuyButton, panel.SoldierBuyMoneyText);
+    row(UpgradeRowView::Kind::Speed, panel.PlayerSpeedBuyButton, panel.PlayerSpeedBuyMoneyText);
+    row(UpgradeRowView::Kind::Capacity, panel.CarryCapacityBuyButton, panel.CarryCapacityBuyMoneyText);
 }
 
 void ReadPeople(View& view) {
@@ -168,7 +174,8 @@ View Perceive() {
     view.phase = PhaseNow();
     if (const auto* commander = Humans::Player::Commander::PlayerCommanderController::Instance.get()) {
         view.commander = Ground(*commander);
-        if (const auto* health = commander->GetComponent<Capturable::Health>(); health != nullptr && health->maxHealth > 0.0f) {
+        if (const auto* health = commander->GetComponent<Capturable::Health>();
+            health != nullptr && health->maxHealth > 0.0f) {
             view.health = std::max(0.0f, health->currentHealth / health->maxHealth);
         }
     }

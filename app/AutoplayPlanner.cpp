@@ -7,23 +7,35 @@
 
 #include "engine/core/Log.h"
 
+#include "app/AutoplayRoutes.h"
+
 namespace looplegion::autoplay {
 
 namespace {
 constexpr const char* kPlayButton = "Canvas/MainMenu/TapArea";
 constexpr const char* kClosePanel = "Canvas/UpgradePanel/Card/Close";
-constexpr double kTapEvery = 0.4;      // a player's pace between taps
-constexpr float kReach = 0.8f;         // a spot counts as reached this close
-constexpr float kRingMargin = 4.5f;    // ring this far outside a zone's edge
+constexpr double kTapEvery = 0.4;        // a player's pace between taps
+constexpr float kReach = 0.8f;           // a spot counts as reached this close
+constexpr float kRingMargin = 4.5f;      // ring this far outside a zone's edge
 constexpr float kChainPerSoldier = 6.3f; // loop length one soldier of the chain closes
-constexpr float kSenseRange = 8.0f;    // enemies notice the commander about this close, plus room
+constexpr float kSenseRange = 8.0f;      // enemies notice the commander about this close, plus room
 constexpr int kRingPoints = 16;
 constexpr int kLastBaseSpares = 3;
 constexpr float kPatrolClearance = 0.0f;
-constexpr int kFirstUpgradeGuess = 60;
-constexpr double kRingTurns = 1.25;    // round once and across the tail of the chain
-constexpr double kIdleGiveUp = 4.0;    // a standing task whose measure stops moving ends
+constexpr int kFirstUpgradeGuess = 100;
+constexpr double kRingTurns = 1.25; // round once and across the tail of the chain
+constexpr double kIdleGiveUp = 4.0; // a standing task whose measure stops moving ends
 constexpr double kTaskGiveUp = 60.0;
+constexpr double kRingGiveUp = 45.0;
+constexpr double kCaptureGiveUp = 240.0; // the way to a far zone included
+constexpr float kNearHome = 30.0f;
+constexpr double kCollectGiveUp = 10.0;
+constexpr float kHitTolerance = 0.004f; // a hit takes 1 % of the commander's health
+constexpr double kDragFor = 3.0;
+constexpr float kDragStep = 8.0f;
+constexpr float kRingInnermost = 1.0f; // a shaped ring keeps this far outside the zone's edge
+constexpr float kOnGround = 0.3f;
+constexpr float kWayFresh = 4.0f; // a known way's length holds until the commander moves this far
 
 float Distance(const engine::Vector2& a, const engine::Vector2& b) {
     return engine::Vector2::Distance(a, b);
@@ -56,7 +68,62 @@ Order Planner::Next(const View& view, double now) {
     if (task_ == Task::None || Finished(view, now)) {
         Choose(view, now);
     }
-    return Pursue(view, now);
+    Order order = Pursue(view, now);
+    if (const std::optional<engine::Vector2> away = DragTailAway(view, now)) {
+        order.goal = away;
+        order.avoid = true;
+    }
+    return order;
+}
+
+std::optional<engine::Vector2> Planner::DragTailAway(const View& view, double now) {
+    // Enemies fire at the commander once any soldier of his chain comes into their range, from
+    // however far away. Hit with no enemy near him means the tail hangs in a fight: walk on, away
+    // from the nearest enemy, so that the chain follows out of it. A ring in progress is finished.
+    const bool hit = view.health < health_ - kHitTolerance;
+    health_ = view.health;
+    const bool onRing = task_ == Task::Capture && ringStarted_ >= 0.0;
+    if (onRing) {
+        dragUntil_ = -1.0;
+        return std::nullopt;
+    }
+    if (hit && task_ == Task::Collect) {
+        missed_.push_back(spot_); // guarded after all: leave it
+    }
+    std::vector<engine::Vector2> enemies = view.patrols;
+    enemies.insert(enemies.end(), view.defenders.begin(), view.defenders.end());
+    const auto nearest =
+        std::min_element(enemies.begin(), enemies.end(), [&view](const auto& a, const auto& b) {
+            return Distance(view.commander, a) < Distance(view.commander, b);
+        });
+    if (nearest == enemies.end()) {
+        return std::nullopt;
+    }
+    // On the way to a ring the way itself keeps out of fire; elsewhere any hit means walk away.
+    if (hit && (task_ != Task::Capture || Distance(view.commander, *nearest) > kSenseRange)) {
+        if (dragUntil_ < now) {
+            dragFrom_ = *nearest;
+            std::ostringstream line;
+            line << "autoplay " << now << " s: the tail is under fire, away from (" << dragFrom_.x << ", "
+                 << dragFrom_.y << "); health " << view.health;
+            engine::Log::Debug(line.str());
+        }
+        dragUntil_ = now + kDragFor;
+    }
+    if (now >= dragUntil_) {
+        return std::nullopt;
+    }
+    const engine::Vector2 away = (view.commander - dragFrom_).normalized();
+    for (const float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f}) {
+        const float c = std::cos(turn);
+        const float s = std::sin(turn);
+        const engine::Vector2 heading(away.x * c - away.y * s, away.x * s + away.y * c);
+        const engine::Vector2 point = view.commander + heading * kDragStep;
+        if (Walkable(point, kOnGround) && StraightWay(view.commander, point)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 Order Planner::Shop(const View& view, double now) {
@@ -72,11 +139,26 @@ Order Planner::Shop(const View& view, double now) {
         prices_[row.button] = row.interactable ? row.price : 0;
     }
     for (const UpgradeRowView& row : view.upgrades) {
-        if (row.interactable && row.price > 0 && view.money - row.price >= reserve) {
+        if (Wanted(view, row) && row.interactable && row.price > 0 && view.money - row.price >= reserve) {
             return {std::nullopt, false, row.button};
         }
     }
     return {std::nullopt, false, kClosePanel};
+}
+
+bool Planner::Wanted(const View& view, const UpgradeRowView& row) const {
+    // Only the soldier upgrade outlives the level (the squad starts that strong in the next one),
+    // so the purse goes there until it is full; speed and capacity after that.
+    if (row.kind == UpgradeRowView::Kind::Soldier) {
+        return true;
+    }
+    return std::none_of(view.upgrades.begin(), view.upgrades.end(), [this](const UpgradeRowView& other) {
+        if (other.kind != UpgradeRowView::Kind::Soldier) {
+            return false;
+        }
+        const auto known = prices_.find(other.button);
+        return known == prices_.end() || known->second > 0;
+    });
 }
 
 bool Planner::Safe(const View& view, const engine::Vector2& point) const {
@@ -85,31 +167,59 @@ bool Planner::Safe(const View& view, const engine::Vector2& point) const {
            std::none_of(view.defenders.begin(), view.defenders.end(), near);
 }
 
+float Planner::WayLength(const View& view, const ZoneView& zone) const {
+    // The way round voids and walls, asked again only once the commander has moved on.
+    auto known = ways_.find(zone.name);
+    if (known == ways_.end() || Distance(known->second.from, view.commander) > kWayFresh) {
+        const float length = RouteLength(view.commander, zone.position);
+        known = ways_
+                    .insert_or_assign(
+                        zone.name,
+                        Way{view.commander,
+                            std::isfinite(length) ? length : Distance(view.commander, zone.position) * 3.0f})
+                    .first;
+    }
+    return known->second.length;
+}
+
 const ZoneView* Planner::Target(const View& view) const {
-    const ZoneView* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    // Each outpost gets one ring before the last base: a base that resupplies its outposts
-    // would keep the squad busy for ever.
+    const auto last = std::find_if(view.zones.begin(), view.zones.end(), [](const ZoneView& z) {
+        return z.lastBase && !z.ours && z.standing && z.capturable;
+    });
     // Outposts with a patrol on their ring are left alone: the ring would run into its fire.
     const auto patrolled = [&view](const ZoneView& z) {
         return std::any_of(view.patrols.begin(), view.patrols.end(), [&z](const engine::Vector2& p) {
             return Distance(p, z.position) < RingRadius(z, 0) + kPatrolClearance;
         });
     };
+    // Each outpost of the last base's side gets one ring before the last base: they pay for the
+    // soldiers (a base that resupplies its outposts would keep the squad busy for ever). Other
+    // sides' zones are not needed to win, and every fight costs the commander health.
     const auto open = [&](const ZoneView& z) {
-        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) && !patrolled(z);
+        return z.small && !z.ours && z.standing && z.capturable && !attempts_.contains(z.name) &&
+               !patrolled(z) && (last == view.zones.end() || z.team == last->team);
     };
-    const bool outpostsLeft = std::any_of(view.zones.begin(), view.zones.end(), open);
+    // A squad that can already close the last base's ring (or a purse that can buy it) goes there.
+    bool strongEnough = false;
+    if (last != view.zones.end()) {
+        const auto tried = attempts_.find(last->name);
+        const int need =
+            SoldiersFor(RingRadius(*last, tried != attempts_.end() ? tried->second : 0)) + kLastBaseSpares;
+        strongEnough =
+            view.squad + view.money / std::max(1, static_cast<int>(std::ceil(view.recruitPrice))) >= need;
+    }
+    const bool outpostsLeft = !strongEnough && std::any_of(view.zones.begin(), view.zones.end(), open);
+    const ZoneView* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
     for (const ZoneView& zone : view.zones) {
         if (zone.ours || !zone.standing || !zone.capturable) {
             continue;
         }
-        // Outposts pay for the war; other main bases are not needed to win.
-        if (zone.small ? !open(zone) : (!zone.lastBase || outpostsLeft)) {
+        if (zone.small ? (!open(zone) || strongEnough) : (!zone.lastBase || outpostsLeft)) {
             continue;
         }
         const auto tried = attempts_.find(zone.name);
-        const float score = Distance(view.commander, zone.position) +
+        const float score = WayLength(view, zone) +
                             (tried != attempts_.end() ? 40.0f * static_cast<float>(tried->second) : 0.0f);
         if (score < bestScore) {
             bestScore = score;
@@ -136,23 +246,38 @@ void Planner::PlanRing(const View& view, const ZoneView& zone) {
     engine::Vector2 from = view.commander - zone.position;
     const float start = from.sqrMagnitude() > 0.0f ? std::atan2(from.y, from.x) : 0.0f;
     const float sign = attempt % 2 == 0 ? 1.0f : -1.0f;
+    // The ring follows the ground: where a wall, a void or the border cuts the circle it draws in
+    // towards the zone, never inside its edge.
+    std::vector<engine::Vector2> turn;
+    for (int i = 0; i < kRingPoints; ++i) {
+        const float angle = start + sign * 2.0f * 3.14159265f * static_cast<float>(i) / kRingPoints;
+        const engine::Vector2 out(std::cos(angle), std::sin(angle));
+        float r = radius;
+        while (r > zone.radius + kRingInnermost &&
+               (!Walkable(zone.position + out * r, kOnGround) ||
+                (!turn.empty() && !StraightWay(turn.back(), zone.position + out * r)))) {
+            r -= 0.5f;
+        }
+        turn.push_back(zone.position + out * r);
+    }
     ring_.clear();
     const int points = static_cast<int>(kRingPoints * kRingTurns);
     for (int i = 0; i <= points; ++i) {
-        const float angle = start + sign * 2.0f * 3.14159265f * static_cast<float>(i) / kRingPoints;
-        ring_.push_back(zone.position + engine::Vector2(std::cos(angle), std::sin(angle)) * radius);
+        ring_.push_back(turn[static_cast<size_t>(i % kRingPoints)]);
     }
     ringDone_ = -1.0;
+    ringStarted_ = -1.0;
 }
 
 void Planner::Choose(const View& view, double now) {
     ChooseTask(view, now);
-    static constexpr const char* kNames[] = {"none", "recruit", "convert", "collect", "upgrade", "rebuild", "capture"};
+    static constexpr const char* kNames[] = {"none",    "recruit", "convert", "collect",
+                                             "upgrade", "rebuild", "capture"};
     std::ostringstream line;
-    line << "autoplay " << now << " s: " << kNames[static_cast<int>(task_)] << " at (" << spot_.x << ", " << spot_.y
-         << ") " << (task_ == Task::Capture || task_ == Task::Rebuild ? zone_ : "") << "; squad " << view.squad
-         << ", health " << view.health << ", money " << view.money << ", load " << view.load << "/" << view.capacity << " from ("
-         << view.commander.x << ", " << view.commander.y << ")";
+    line << "autoplay " << now << " s: " << kNames[static_cast<int>(task_)] << " at (" << spot_.x << ", "
+         << spot_.y << ") " << (task_ == Task::Capture || task_ == Task::Rebuild ? zone_ : "") << "; squad "
+         << view.squad << ", health " << view.health << ", money " << view.money << ", load " << view.load
+         << "/" << view.capacity << " from (" << view.commander.x << ", " << view.commander.y << ")";
 
     engine::Log::Debug(line.str());
 }
@@ -164,18 +289,27 @@ void Planner::ChooseTask(const View& view, double now) {
     const float price = std::max(1.0f, view.recruitPrice);
     std::vector<engine::Vector2> medals;
     for (const engine::Vector2& medal : view.medals) {
-        if (Safe(view, medal)) {
+        const bool failed = std::any_of(missed_.begin(), missed_.end(), [&medal](const engine::Vector2& m) {
+            return Distance(m, medal) < 0.5f;
+        });
+        if (Safe(view, medal) && !failed) {
             medals.push_back(medal);
         }
     }
-    if (view.load > 0 && (view.load >= view.capacity || medals.empty())) {
+    const int wanted = SquadWanted(view);
+    const int reserve = std::max(0, wanted - view.squad) * static_cast<int>(std::ceil(price));
+    // Far from home a few medals are not worth the way back through the patrols: sell them when the
+    // load is worth it, when the soldiers wanted need the money, or on the way past.
+    const bool nearHome = Distance(view.commander, view.converter) < kNearHome;
+    const bool worthSelling =
+        view.load >= view.capacity ||
+        (medals.empty() && (nearHome || view.money < reserve || view.load * 2 >= view.capacity));
+    if (view.load > 0 && worthSelling) {
         task_ = Task::Convert;
         spot_ = view.converter;
         measure_ = view.load;
         return;
     }
-    const int wanted = SquadWanted(view);
-    const int reserve = std::max(0, wanted - view.squad) * static_cast<int>(std::ceil(price));
     for (const PadView& pad : view.pads) {
         if (view.money - reserve >= static_cast<int>(pad.price) && Safe(view, pad.position)) {
             task_ = Task::Rebuild;
@@ -186,12 +320,13 @@ void Planner::ChooseTask(const View& view, double now) {
         }
     }
     // Prices show only in the open panel: until it has been seen, guess the cheapest.
-    const bool affordable = std::any_of(view.upgrades.begin(), view.upgrades.end(), [&](const UpgradeRowView& row) {
-        const auto known = prices_.find(row.button);
-        const int cost = known != prices_.end() ? known->second : kFirstUpgradeGuess;
-        return cost > 0 && view.money - cost >= reserve;
-    });
-    if (affordable && now >= nextUpgradeVisit_) {
+    const bool affordable =
+        std::any_of(view.upgrades.begin(), view.upgrades.end(), [&](const UpgradeRowView& row) {
+            const auto known = prices_.find(row.button);
+            const int cost = known != prices_.end() ? known->second : kFirstUpgradeGuess;
+            return Wanted(view, row) && cost > 0 && view.money - cost >= reserve;
+        });
+    if (affordable && now >= nextUpgradeVisit_ && Distance(view.commander, view.upgrade) < kNearHome) {
         task_ = Task::Upgrade;
         spot_ = view.upgrade;
         shopped_ = false;
@@ -220,7 +355,10 @@ void Planner::ChooseTask(const View& view, double now) {
 }
 
 bool Planner::Finished(const View& view, double now) {
-    if (now - started_ > kTaskGiveUp) {
+    // A ring gives up some time after it began, however long the way to it was.
+    if (task_ == Task::Capture
+            ? (ringStarted_ >= 0.0 && now - ringStarted_ > kRingGiveUp) || now - started_ > kCaptureGiveUp
+            : now - started_ > kTaskGiveUp) {
         return true;
     }
     const bool there = Distance(view.commander, spot_) < kReach * 2.0f;
@@ -235,18 +373,27 @@ bool Planner::Finished(const View& view, double now) {
     case Task::None:
         return true;
     case Task::Recruit:
-        return view.squad >= SquadWanted(view) || (there && moved(view.squad) && view.money < view.recruitPrice &&
-                                                   now - lastChange_ > 4.0 * kIdleGiveUp);
+        return view.squad >= SquadWanted(view) ||
+               (there && moved(view.squad) && view.money < view.recruitPrice &&
+                now - lastChange_ > 4.0 * kIdleGiveUp);
     case Task::Convert:
         return view.load == 0 || (there && moved(view.load));
-    case Task::Collect:
-        return std::none_of(view.medals.begin(), view.medals.end(),
-                            [this](const engine::Vector2& m) { return Distance(m, spot_) < 0.3f; }) ||
-               now - started_ > 10.0;
+    case Task::Collect: {
+        const bool gone =
+            std::none_of(view.medals.begin(), view.medals.end(),
+                         [this](const engine::Vector2& m) { return Distance(m, spot_) < 0.3f; });
+        if (!gone && now - started_ > kCollectGiveUp) {
+            missed_.push_back(
+                spot_); // out of reach (it lies where the commander cannot stand, or he is full)
+            return true;
+        }
+        return gone;
+    }
     case Task::Upgrade:
         return shopped_ || now - started_ > 15.0;
     case Task::Rebuild:
-        return std::none_of(view.pads.begin(), view.pads.end(), [this](const PadView& p) { return p.zone == zone_; }) ||
+        return std::none_of(view.pads.begin(), view.pads.end(),
+                            [this](const PadView& p) { return p.zone == zone_; }) ||
                (there && moved(view.money));
     case Task::Capture: {
         const auto zone = std::find_if(view.zones.begin(), view.zones.end(),
@@ -268,6 +415,9 @@ Order Planner::Pursue(const View& view, double now) {
     case Task::Capture:
         while (!ring_.empty() && Distance(view.commander, ring_.front()) < kReach) {
             ring_.erase(ring_.begin());
+            if (ringStarted_ < 0.0) {
+                ringStarted_ = now;
+            }
             if (ring_.empty()) {
                 ringDone_ = now;
             }

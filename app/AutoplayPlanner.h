@@ -33,8 +33,11 @@ private:
     bool Finished(const View& view, double now);
     Order Pursue(const View& view, double now);
     Order Shop(const View& view, double now);
+    std::optional<engine::Vector2> DragTailAway(const View& view, double now);
     const ZoneView* Target(const View& view) const;
+    float WayLength(const View& view, const ZoneView& zone) const;
     bool Safe(const View& view, const engine::Vector2& point) const;
+    bool Wanted(const View& view, const UpgradeRowView& row) const;
     int SquadWanted(const View& view) const;
     void PlanRing(const View& view, const ZoneView& zone);
 
@@ -46,8 +49,18 @@ private:
     std::string zone_;
     std::vector<engine::Vector2> ring_;
     double ringDone_ = -1.0;
+    double ringStarted_ = -1.0;
+    std::vector<engine::Vector2> missed_; // medals a collect run did not get
+    float health_ = 1.0f;
+    double dragUntil_ = -1.0;
+    engine::Vector2 dragFrom_;
     std::map<std::string, int> attempts_;
-    std::map<std::string, int> prices_; // by buy button, as last seen in the panel; 0 maxed out
+    struct Way {
+        engine::Vector2 from;
+        float length = 0.0f;
+    };
+    mutable std::map<std::string, Way> ways_; // by zone
+    std::map<std::string, int> prices_;       // by buy button, as last seen in the panel; 0 maxed out
     double nextTap_ = 0.0;
     bool shopped_ = false;
     double nextUpgradeVisit_ = 0.0;
