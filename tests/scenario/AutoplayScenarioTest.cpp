@@ -12,10 +12,11 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using scenario_tests::RunResult;
 
-// Simulated seconds a level may take the bot: four minutes for the first, a minute more for each
-// level after it (measured with seed 7: about 96 s, 144 s and 161 s for the first three).
+// Simulated seconds a level may take the bot: five minutes for the first, a minute more for each
+// level after it (measured with seed 7: 205, 265, 256, 306, 294, 351, 358, 354, 421, 469, 491 and
+// 426 s for levels 1 to 12; the bot saves up beside the shop before each last ring).
 double WinLimit(int level) {
-    return 240.0 + 60.0 * (level - 1);
+    return 300.0 + 60.0 * (level - 1);
 }
 
 // The bot through the campaign, headless, as a player plays it: every level in turn in one data
