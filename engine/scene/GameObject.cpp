@@ -54,7 +54,6 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
-    ++structureVersion_;
     Lifecycle::Refresh(*this);
 }
 
@@ -129,7 +128,10 @@ GameObject* GameObject::parentObject() const {
 
 namespace {
 
-template <class Visit> bool WalkRunning(Visit&& visit) {
+// Every active object of the running scenes in hierarchy order, until `visit` says stop. An
+// inactive object's subtree is skipped whole: nothing below it is active, and the waiting levels
+// make up most of the scene.
+template <class Visit> bool WalkActive(Visit&& visit) {
     for (Scene* scene : SceneManager::runningScenes()) {
         std::vector<Transform*> stack;
         for (auto it = scene->rootGameObjects().rbegin(); it != scene->rootGameObjects().rend(); ++it) {
@@ -138,6 +140,9 @@ template <class Visit> bool WalkRunning(Visit&& visit) {
         while (!stack.empty()) {
             Transform* current = stack.back();
             stack.pop_back();
+            if (!current->gameObject()->activeInHierarchy()) {
+                continue;
+            }
             if (visit(*current->gameObject())) {
                 return true;
             }
@@ -169,8 +174,8 @@ GameObject* GameObject::Find(std::string_view name) {
         return nullptr;
     }
     GameObject* result = nullptr;
-    WalkRunning([&](GameObject& object) {
-        if (object.activeInHierarchy() && object.name() == name) {
+    WalkActive([&](GameObject& object) {
+        if (object.name() == name) {
             result = &object;
             return true;
         }
@@ -181,8 +186,8 @@ GameObject* GameObject::Find(std::string_view name) {
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* result = nullptr;
-    WalkRunning([&](GameObject& object) {
-        if (object.activeInHierarchy() && object.tag_ == tag) {
+    WalkActive([&](GameObject& object) {
+        if (object.tag_ == tag) {
             result = &object;
             return true;
         }
@@ -193,8 +198,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> result;
-    WalkRunning([&](GameObject& object) {
-        if (object.activeInHierarchy() && object.tag_ == tag) {
+    WalkActive([&](GameObject& object) {
+        if (object.tag_ == tag) {
             result.push_back(&object);
         }
         return false;
