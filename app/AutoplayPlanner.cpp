@@ -47,13 +47,6 @@ float Distance(const engine::Vector2& a, const engine::Vector2& b) {
     return engine::Vector2::Distance(a, b);
 }
 
-float DistanceToSegment(const engine::Vector2& p, const engine::Vector2& a, const engine::Vector2& b) {
-    const engine::Vector2 ab = b - a;
-    const float length = ab.sqrMagnitude();
-    const float t = length < 1e-6f ? 0.0f : std::clamp(engine::Vector2::Dot(p - a, ab) / length, 0.0f, 1.0f);
-    return engine::Vector2::Distance(p, a + ab * t);
-}
-
 float RingRadius(const ZoneView& zone, int attempt) {
     // Every other attempt a little tighter: the chain may have been too short for the wide loop.
     return zone.radius + kRingMargin - (attempt % 2 == 1 ? 1.0f : 0.0f);

@@ -1,5 +1,6 @@
 #include "app/AutoplayRoutes.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Vector3.h"
@@ -24,18 +25,14 @@ bool Path(const engine::Vector2& from, const engine::Vector2& to, engine::NavMes
            engine::NavMesh::CalculatePath(Lift(from), Lift(to), engine::NavMesh::AllAreas, path) &&
            !path.corners.empty();
 }
+} // namespace
 
-float DistanceToLine(const engine::Vector2& p, const engine::Vector2& a, const engine::Vector2& b) {
+float DistanceToSegment(const engine::Vector2& p, const engine::Vector2& a, const engine::Vector2& b) {
     const engine::Vector2 ab = b - a;
     const float length = ab.sqrMagnitude();
-    if (length < 1e-6f) {
-        return engine::Vector2::Distance(p, a);
-    }
-    float t = engine::Vector2::Dot(p - a, ab) / length;
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    const float t = length < 1e-6f ? 0.0f : std::clamp(engine::Vector2::Dot(p - a, ab) / length, 0.0f, 1.0f);
     return engine::Vector2::Distance(p, a + ab * t);
 }
-} // namespace
 
 std::vector<engine::Vector2> Route(const engine::Vector2& from, const engine::Vector2& to) {
     engine::NavMeshPath path;
@@ -68,7 +65,7 @@ bool StraightWay(const engine::Vector2& a, const engine::Vector2& b) {
         return false;
     }
     for (const engine::Vector3& corner : path.corners) {
-        if (DistanceToLine(Drop(corner), a, b) > kOnLine) {
+        if (DistanceToSegment(Drop(corner), a, b) > kOnLine) {
             return false;
         }
     }

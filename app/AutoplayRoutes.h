@@ -20,6 +20,9 @@ float RouteLength(const engine::Vector2& from, const engine::Vector2& to);
 // True when a straight run from `a` to `b` stays on walkable ground.
 bool StraightWay(const engine::Vector2& a, const engine::Vector2& b);
 
+// How far `p` lies from the segment from `a` to `b`.
+float DistanceToSegment(const engine::Vector2& p, const engine::Vector2& a, const engine::Vector2& b);
+
 // The walkable point nearest to `point`, when there is one within `within`.
 std::optional<engine::Vector2> Walkable(const engine::Vector2& point, float within);
 
