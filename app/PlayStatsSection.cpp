@@ -1,5 +1,6 @@
 #include "app/PlayStatsSection.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 #include "engine/debug/StateDump.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 #include "Assets/Game/Scripts/Capturable/CapturableZone.h"
@@ -23,6 +27,66 @@ namespace {
 
 using namespace Assets::Game::Scripts;
 
+// What the last search of the zones saw of every zone that has woken. A zone is found only once it
+// is active, so it has woken by then; each woken zone's own and its ancestors' parent changes move
+// the transform hierarchy version (it is watched), being freed clears its handle, and a switch on
+// or off shows in its flag.
+struct ZoneWatch {
+    struct Seen {
+        engine::Ref<Capturable::CapturableZone> zone;
+        bool alive = false;
+        bool active = false;
+    };
+    std::vector<Seen> seen;
+    uint64_t wakeCount = 0;
+    uint64_t hierarchyVersion = 0;
+    const engine::Scene* scene = nullptr;
+    // False when a found zone was not among the woken ones: then every structure change searches.
+    bool exact = false;
+    uint64_t structureVersion = 0;
+    bool valid = false;
+
+    bool Holds() const {
+        if (!valid) {
+            return false;
+        }
+        if (!exact) {
+            return structureVersion == engine::GameObject::structureVersion();
+        }
+        if (wakeCount != Capturable::CapturableZone::WakeCount() ||
+            hierarchyVersion != engine::Transform::hierarchyVersion() ||
+            scene != engine::SceneManager::activeScene()) {
+            return false;
+        }
+        for (const Seen& entry : seen) {
+            const Capturable::CapturableZone* zone = entry.zone.get();
+            if ((zone != nullptr) != entry.alive || (zone != nullptr && zone->gameObject()->activeInHierarchy() != entry.active)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Record(const std::vector<Capturable::CapturableZone*>& found) {
+        seen.clear();
+        for (const engine::Ref<Capturable::CapturableZone>& ref : Capturable::CapturableZone::Woken()) {
+            Capturable::CapturableZone* zone = ref.get();
+            if (zone != nullptr) {
+                zone->transform()->WatchHierarchy();
+                seen.push_back({ref, true, zone->gameObject()->activeInHierarchy()});
+            }
+        }
+        exact = std::all_of(found.begin(), found.end(), [this](const Capturable::CapturableZone* zone) {
+            return std::any_of(seen.begin(), seen.end(), [zone](const Seen& entry) { return entry.zone.get() == zone; });
+        });
+        wakeCount = Capturable::CapturableZone::WakeCount();
+        hierarchyVersion = engine::Transform::hierarchyVersion();
+        scene = engine::SceneManager::activeScene();
+        structureVersion = engine::GameObject::structureVersion();
+        valid = true;
+    }
+};
+
 struct PlayStats {
     int soldiersBought = 0;
     int soldiersLost = 0;
@@ -35,10 +99,11 @@ struct PlayStats {
     std::optional<int> squad;
     std::optional<int> money;
     std::map<std::string, ZoneType> zones;
-    // The scene's zones, looked up again only when the scene's structure changed: a search of the
-    // whole scene every frame cost more than the rest of the frame's logic.
+    // The scene's zones, looked up again only when one may have come, gone, been switched on or
+    // off or moved in the hierarchy: a search of the whole scene cost more than the rest of the
+    // frame's logic, and the scene's structure changes most frames (shots, effects, pools).
     std::vector<Capturable::CapturableZone*> zoneList;
-    uint64_t zoneListVersion = 0;
+    ZoneWatch watch;
 };
 
 PlayStats& Stats() {
@@ -97,9 +162,9 @@ void ObservePlay() {
         }
         s.money = money->moneyAmount;
     }
-    if (s.zoneListVersion != engine::GameObject::structureVersion()) {
+    if (!s.watch.Holds()) {
         s.zoneList = engine::FindObjectsOfType<Capturable::CapturableZone>();
-        s.zoneListVersion = engine::GameObject::structureVersion();
+        s.watch.Record(s.zoneList);
     }
     for (Capturable::CapturableZone* zone : s.zoneList) {
         const Zone::ZoneController* controller = zone->ZoneController.get();

@@ -20,6 +20,9 @@ using GameSound = ::Assets::Game::Scripts::Managers::SoundManager::Scripts::Soun
 namespace Assets::Game::Scripts::Capturable {
 
 void CapturableZone::Awake() {
+    std::erase_if(woken_, [](const engine::Ref<CapturableZone>& zone) { return zone.get() == nullptr; });
+    woken_.emplace_back(this);
+    ++wakeCount_;
     MapTile = GetComponentInParent<Area::MapTile>();
     _collider = GetComponent<engine::Collider>();
 }

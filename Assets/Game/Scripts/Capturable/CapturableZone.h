@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -59,6 +60,15 @@ public:
     void ActivateNewTeam();
 
     void Awake() override;
+
+    // Every zone that has woken and is not yet gone, in waking order, and how many ever woke: lets
+    // a watcher of the scene's zones skip searching the scene while no zone came, went or moved.
+    static const std::vector<engine::Ref<CapturableZone>>& Woken() { return woken_; }
+    static uint64_t WakeCount() { return wakeCount_; }
+
+private:
+    static inline std::vector<engine::Ref<CapturableZone>> woken_;
+    static inline uint64_t wakeCount_ = 0;
 };
 
 } // namespace Assets::Game::Scripts::Capturable
