@@ -68,6 +68,19 @@ bool AnimationClip::Prepare() {
     return problems_.empty();
 }
 
+AnimationClip::SampleCache& AnimationClip::SampleCacheAt(float time) const {
+    SampleCache& cache = sampleCache_;
+    if (cache.curves.size() != curves.size()) {
+        cache.curves.assign(curves.size(), CurveSample{});
+        cache.time = time;
+        ++cache.stamp;
+    } else if (std::memcmp(&cache.time, &time, sizeof time) != 0) {
+        cache.time = time;
+        ++cache.stamp;
+    }
+    return cache;
+}
+
 float AnimationClip::WrapTime(double time, bool looping) const {
     if (looping) {
         const double wrapped = std::fmod(time, static_cast<double>(length));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "engine/anim/TransformCurve.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/LoadContext.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 
@@ -35,10 +39,28 @@ public:
     // Clip time (seconds) for an unwrapped playback time: wrapped when looping, clamped otherwise.
     float WrapTime(double time, bool looping) const;
 
+    // What the curves gave at the clip time last sampled, and the rotations made of them: animators
+    // playing the clip in step (a squad standing idle) evaluate each curve once a frame between
+    // them. An entry holds for the current stamp only; a new time moves the stamp on.
+    struct CurveSample {
+        uint64_t valueStamp = 0;
+        uint64_t rotationStamp = 0;
+        Vector3 value;
+        Quaternion rotation;
+    };
+    struct SampleCache {
+        float time = 0.0f;
+        uint64_t stamp = 0;
+        std::vector<CurveSample> curves;
+    };
+    // The cache for sampling at `time`, sized to the curves.
+    SampleCache& SampleCacheAt(float time) const;
+
 private:
     void Problem(const std::string& where, std::string message);
     bool prepared_ = false;
     std::vector<LoadError> problems_;
+    mutable SampleCache sampleCache_;
 };
 
 } // namespace engine

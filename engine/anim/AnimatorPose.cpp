@@ -83,18 +83,28 @@ void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
         return;
     }
     const float time = clip->WrapTime(cursor.time + cursor.offset, state.loops());
+    AnimationClip::SampleCache& cache = clip->SampleCacheAt(time);
     std::vector<CurveSlot>& map = curveTargets_[layerIndex][static_cast<size_t>(cursor.state)];
     for (size_t c = 0; c < clip->curves.size() && c < map.size(); ++c) {
         CurveSlot& slot = map[c];
+        AnimationClip::CurveSample& shared = cache.curves[c];
         const auto t = static_cast<size_t>(slot.target);
-        const Vector3 value = clip->curves[c].Evaluate(time);
+        if (shared.valueStamp != cache.stamp) {
+            shared.value = clip->curves[c].Evaluate(time);
+            shared.valueStamp = cache.stamp;
+        }
+        const Vector3& value = shared.value;
         if (targets_[t].property == TransformProperty::Rotation) {
-            if (!slot.cached || !Same(slot.degrees, value)) {
-                slot.degrees = value;
-                slot.rotation = Quaternion::Euler(value);
-                slot.cached = true;
+            if (shared.rotationStamp != cache.stamp) {
+                if (!slot.cached || !Same(slot.degrees, value)) {
+                    slot.degrees = value;
+                    slot.rotation = Quaternion::Euler(value);
+                    slot.cached = true;
+                }
+                shared.rotation = slot.rotation;
+                shared.rotationStamp = cache.stamp;
             }
-            out[t].rotation = slot.rotation;
+            out[t].rotation = shared.rotation;
         } else {
             out[t].vector = value;
         }
