@@ -1,15 +1,36 @@
 #include "Assets/Game/Scripts/Humans/ModelTurn.h"
 
+#include <cstring>
+
 #include "engine/core/Quaternion.h"
 #include "engine/tween/Tween.h"
 
 namespace Assets::Game::Scripts::Humans {
 
+namespace {
+// Bit for bit: a kept answer stands only for the very values it came from.
+template <class T> bool Same(const std::optional<T>& kept, const T& value) {
+    return kept && std::memcmp(&*kept, &value, sizeof(T)) == 0;
+}
+} // namespace
+
+bool ModelTurn::Reached(const engine::Transform& model, const engine::Vector3& eulerDegrees) {
+    if (!Same(turnDegrees_, eulerDegrees)) {
+        turnDegrees_ = eulerDegrees;
+        turnRotation_ = engine::Quaternion::Euler(eulerDegrees);
+        angleFrom_.reset();
+    }
+    const engine::Quaternion local = model.localRotation();
+    if (!Same(angleFrom_, local)) {
+        angleFrom_ = local;
+        angle_ = engine::Quaternion::Angle(local, turnRotation_);
+    }
+    return angle_ <= kReachedDegrees;
+}
+
 void ModelTurn::To(engine::Transform& model, engine::Vector3 eulerDegrees, float seconds) {
     if (goal_ == eulerDegrees &&
-        (tween_.IsActive() ||
-         engine::Quaternion::Angle(model.localRotation(), engine::Quaternion::Euler(eulerDegrees)) <=
-             kReachedDegrees)) {
+        (tween_.IsActive() || Reached(model, eulerDegrees))) {
         return;
     }
     tween_.Kill();

@@ -1,6 +1,7 @@
 #include "Assets/Game/Scripts/Humans/Player/Recruited/PlayerRecruitedController.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
@@ -84,7 +85,11 @@ void PlayerRecruitedController::Rotate() {
         (followingRb->transform()->position() - transform()->position()).normalized();
     // A zero look direction would snap the soldier to face world forward.
     if (toLeader != engine::Vector3::zero()) {
-        transform()->SetRotation(engine::Quaternion::LookRotation(toLeader));
+        if (!_lookDirection || std::memcmp(&*_lookDirection, &toLeader, sizeof toLeader) != 0) {
+            _lookDirection = toLeader;
+            _lookRotation = engine::Quaternion::LookRotation(toLeader);
+        }
+        transform()->SetRotation(_lookRotation);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
@@ -82,6 +85,10 @@ private:
     void MovementBalance();
 
     ModelTurn _modelTurn;
+    // The last look direction towards the leader and the rotation made of it: a soldier standing
+    // in line looks the same way step after step.
+    std::optional<engine::Vector3> _lookDirection;
+    engine::Quaternion _lookRotation;
     LeaderTrail _trail;
 };
 
