@@ -71,7 +71,7 @@ unsigned Behaviour::frameCallbacks() const {
 }
 
 Behaviour::~Behaviour() {
-    if (loopIndex_ >= 0) {
+    if (loopIndex_ != -1) {
         PlayerLoop::Unregister(*this);
     }
 }

@@ -76,7 +76,7 @@ private:
     bool callbacksLive_ = false; // OnEnable has run and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
-    int loopIndex_ = -1; // position in the frame loop's list while live
+    int loopIndex_ = -1; // position in the frame loop's lists while live (-1: not live)
 };
 
 } // namespace engine

@@ -63,6 +63,10 @@ struct LoopState {
     double clockStart = 0.0;   // clock reading when it was installed: realtime 0
     std::vector<LiveEntry> live; // null entries are removed between passes
     bool liveHasHoles = false;
+    // Live behaviours without per-frame callbacks (most of a soldier's), kept out of the passes so
+    // each pass reads only what it calls. Their place is stored as -2 - index; null when gone.
+    std::vector<Behaviour*> quiet;
+    size_t quietHoles = 0;
     int passDepth = 0;
     std::vector<ObjectId> pendingStarts;
     std::vector<std::shared_ptr<const System>> systems;
@@ -138,6 +142,25 @@ void CompactLive() {
     state.liveHasHoles = false;
 }
 
+// The same for the quiet list, once half of it is holes (nothing walks it each frame).
+void CompactQuiet() {
+    LoopState& state = State();
+    if (state.quietHoles * 2 < state.quiet.size()) {
+        return;
+    }
+    size_t out = 0;
+    for (Behaviour* behaviour : state.quiet) {
+        if (behaviour == nullptr) {
+            continue;
+        }
+        state.quiet[out] = behaviour;
+        LoopIndexOf(*behaviour) = -2 - static_cast<int>(out);
+        ++out;
+    }
+    state.quiet.resize(out);
+    state.quietHoles = 0;
+}
+
 void RunSystems(LoopPhase phase) {
     const std::shared_ptr<const SystemList> systems = State().phases[static_cast<size_t>(phase)];
     if (!systems) {
@@ -198,17 +221,32 @@ Clock& PlayerLoop::clock() {
 
 void PlayerLoop::Register(Behaviour& behaviour) {
     LoopState& state = State();
+    const unsigned callbacks = LoopAccess::CallbacksOf(behaviour);
+    if (callbacks == 0) {
+        CompactQuiet();
+        behaviour.loopIndex_ = -2 - static_cast<int>(state.quiet.size());
+        state.quiet.push_back(&behaviour);
+        return;
+    }
     behaviour.loopIndex_ = static_cast<int>(state.live.size());
-    state.live.push_back({&behaviour, LoopAccess::CallbacksOf(behaviour)});
+    state.live.push_back({&behaviour, callbacks});
 }
 
 void PlayerLoop::Unregister(Behaviour& behaviour) {
     LoopState& state = State();
     const int index = behaviour.loopIndex_;
-    if (index < 0) {
+    if (index == -1) {
         return;
     }
     behaviour.loopIndex_ = -1;
+    if (index < -1) {
+        const auto at = static_cast<size_t>(-2 - index);
+        if (at < state.quiet.size() && state.quiet[at] == &behaviour) {
+            state.quiet[at] = nullptr;
+            ++state.quietHoles;
+        }
+        return;
+    }
     const auto at = static_cast<size_t>(index);
     if (at < state.live.size() && state.live[at].behaviour == &behaviour) {
         state.live[at].behaviour = nullptr;
@@ -374,6 +412,13 @@ void PlayerLoop::ResetState() {
     }
     state.live.clear();
     state.liveHasHoles = false;
+    for (Behaviour* behaviour : state.quiet) {
+        if (behaviour != nullptr) {
+            behaviour->loopIndex_ = -1;
+        }
+    }
+    state.quiet.clear();
+    state.quietHoles = 0;
     state.passDepth = 0;
     state.pendingStarts.clear();
     state.clock = std::make_shared<VirtualClock>();
@@ -387,7 +432,7 @@ size_t PlayerLoop::liveBehaviourCount() {
     for (const LiveEntry& entry : State().live) {
         count += entry.behaviour != nullptr ? 1 : 0;
     }
-    return count;
+    return count + State().quiet.size() - State().quietHoles;
 }
 
 } // namespace engine
