@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorPose.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
@@ -13,6 +15,39 @@ namespace {
 // Bit for bit: the engine's own equality allows for rounding, which a skipped write must not.
 template <class T> bool Same(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Slerp of the same two rotations by the same amount always gives the same rotation, and
+// animators playing a clip in step over the same rest pose (a squad standing idle) blend the very
+// same values bone by bone. A small table of recent blends, keyed by their bits, saves the sines.
+Quaternion SlerpRecalled(const Quaternion& a, const Quaternion& b, float t) {
+    struct Entry {
+        Quaternion a;
+        Quaternion b;
+        float t = 0.0f;
+        bool used = false;
+        Quaternion out;
+    };
+    static constexpr size_t kEntries = 1024;
+    static std::array<Entry, kEntries> table;
+    uint32_t words[9];
+    std::memcpy(words, &a, sizeof a);
+    std::memcpy(words + 4, &b, sizeof b);
+    std::memcpy(words + 8, &t, sizeof t);
+    uint32_t hash = 2166136261u;
+    for (const uint32_t word : words) {
+        hash = (hash ^ word) * 16777619u;
+    }
+    Entry& entry = table[(hash ^ (hash >> 15)) & (kEntries - 1)];
+    if (entry.used && Same(entry.a, a) && Same(entry.b, b) && Same(entry.t, t)) {
+        return entry.out;
+    }
+    entry.a = a;
+    entry.b = b;
+    entry.t = t;
+    entry.used = true;
+    entry.out = Quaternion::Slerp(a, b, t);
+    return entry.out;
 }
 } // namespace
 
@@ -115,7 +150,7 @@ void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
 AnimatorPose::Value AnimatorPose::Blend(const Target& target, const Value& a, const Value& b, float t) {
     Value out = a;
     if (target.property == TransformProperty::Rotation) {
-        out.rotation = Quaternion::Slerp(a.rotation, b.rotation, t);
+        out.rotation = SlerpRecalled(a.rotation, b.rotation, t);
     } else {
         out.vector = Vector3::Lerp(a.vector, b.vector, t);
     }
