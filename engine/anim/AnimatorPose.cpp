@@ -56,9 +56,10 @@ void AnimatorPose::Clear() {
     rest_.clear();
     written_.clear();
     curveTargets_.clear();
-    underRoot_.clear();
-    underRootVersion_ = 0;
-    underRootOf_ = nullptr;
+    touched_.clear();
+    liveBone_.clear();
+    liveBoneVersion_ = 0;
+    liveBoneOf_ = nullptr;
 }
 
 void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, const std::string& owner) {
@@ -105,13 +106,15 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
     result_.resize(targets_.size());
     current_.resize(targets_.size());
     next_.resize(targets_.size());
-    animated_.resize(targets_.size());
+    currentStamp_.assign(targets_.size(), 0);
+    nextStamp_.assign(targets_.size(), 0);
+    touched_.reserve(targets_.size());
     written_.resize(targets_.size());
 }
 
 void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
                           const AnimatorLayerPlayback::Cursor& cursor, std::vector<Value>& out,
-                          std::vector<char>& animated) {
+                          std::vector<uint64_t>& stamps) {
     const AnimatorState& state = layer.states[static_cast<size_t>(cursor.state)];
     const AnimationClip* clip = state.clip.get();
     if (clip == nullptr) {
@@ -143,7 +146,12 @@ void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
         } else {
             out[t].vector = value;
         }
-        animated[t] = 1;
+        if (stamps[t] != pass_) {
+            if (currentStamp_[t] != pass_ && nextStamp_[t] != pass_) {
+                touched_.push_back(static_cast<int>(t));
+            }
+            stamps[t] = pass_;
+        }
     }
 }
 
@@ -167,69 +175,67 @@ void AnimatorPose::Apply(const Transform& root, const AnimatorController& contro
             continue;
         }
         const AnimatorLayer& layer = controller.layers[l];
-        current_ = result_;
-        std::fill(animated_.begin(), animated_.end(), 0);
-        Sample(layer, l, playback.current(), current_, animated_);
+        ++pass_;
+        touched_.clear();
+        Sample(layer, l, playback.current(), current_, currentStamp_);
         if (const AnimatorLayerPlayback::Cursor* next = playback.next()) {
-            next_ = result_;
-            Sample(layer, l, *next, next_, animated_);
+            Sample(layer, l, *next, next_, nextStamp_);
+            // A target only one of the two states animates blends from the layers below.
             const float blend = playback.blend();
-            for (size_t t = 0; t < targets_.size(); ++t) {
-                current_[t] = Blend(targets_[t], current_[t], next_[t], blend);
+            for (const int index : touched_) {
+                const auto t = static_cast<size_t>(index);
+                const Value& from = currentStamp_[t] == pass_ ? current_[t] : result_[t];
+                const Value& to = nextStamp_[t] == pass_ ? next_[t] : result_[t];
+                current_[t] = Blend(targets_[t], from, to, blend);
             }
         }
-        for (size_t t = 0; t < targets_.size(); ++t) {
-            if (animated_[t] != 0) {
-                result_[t] = Blend(targets_[t], result_[t], current_[t], weight);
-            }
+        for (const int index : touched_) {
+            const auto t = static_cast<size_t>(index);
+            result_[t] = Blend(targets_[t], result_[t], current_[t], weight);
         }
     }
-    if (underRootVersion_ != Transform::hierarchyVersion() || underRootOf_ != &root ||
-        underRoot_.size() != targets_.size()) {
-        underRoot_.resize(targets_.size());
+    if (liveBoneVersion_ != Transform::hierarchyVersion() || liveBoneOf_ != &root ||
+        liveBone_.size() != targets_.size()) {
+        liveBone_.resize(targets_.size());
         for (size_t t = 0; t < targets_.size(); ++t) {
-            const Transform* bone = targets_[t].bone.get();
-            underRoot_[t] = bone != nullptr && bone->IsChildOf(&root) ? 1 : 0;
+            Transform* bone = targets_[t].bone.get();
+            liveBone_[t] = bone != nullptr && bone->IsChildOf(&root) ? bone : nullptr;
         }
-        underRootVersion_ = Transform::hierarchyVersion();
-        underRootOf_ = &root;
+        liveBoneVersion_ = Transform::hierarchyVersion();
+        liveBoneOf_ = &root;
     }
     for (size_t t = 0; t < targets_.size(); ++t) {
-        if (underRoot_[t] != 0) {
-            Write(targets_[t], written_[t], result_[t]);
+        if (Transform* bone = liveBone_[t]) {
+            Write(*bone, targets_[t].property, written_[t], result_[t]);
         }
     }
 }
 
-void AnimatorPose::Write(const Target& target, Written& written, const Value& value) {
-    Transform* bone = target.bone.get();
-    if (bone == nullptr) {
-        return;
-    }
-    switch (target.property) {
+void AnimatorPose::Write(Transform& bone, TransformProperty property, Written& written, const Value& value) {
+    switch (property) {
     case TransformProperty::Position:
         if (written.done && Same(value.vector, written.in.vector) &&
-            Same(bone->localPosition(), written.out.vector)) {
+            Same(bone.localPosition(), written.out.vector)) {
             return;
         }
-        bone->SetLocalPosition(value.vector);
-        written.out.vector = bone->localPosition();
+        bone.SetLocalPosition(value.vector);
+        written.out.vector = bone.localPosition();
         break;
     case TransformProperty::Rotation:
         if (written.done && Same(value.rotation, written.in.rotation) &&
-            Same(bone->localRotation(), written.out.rotation)) {
+            Same(bone.localRotation(), written.out.rotation)) {
             return;
         }
-        bone->SetLocalRotation(value.rotation);
-        written.out.rotation = bone->localRotation();
+        bone.SetLocalRotation(value.rotation);
+        written.out.rotation = bone.localRotation();
         break;
     case TransformProperty::Scale:
         if (written.done && Same(value.vector, written.in.vector) &&
-            Same(bone->localScale(), written.out.vector)) {
+            Same(bone.localScale(), written.out.vector)) {
             return;
         }
-        bone->SetLocalScale(value.vector);
-        written.out.vector = bone->localScale();
+        bone.SetLocalScale(value.vector);
+        written.out.vector = bone.localScale();
         break;
     }
     written.in = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,12 @@ private:
         Quaternion rotation;
     };
 
+    // Writes the sampled targets' values into `out` and stamps them in `stamps` with the current
+    // pass; a target first sampled in this pass joins touched_.
     void Sample(const AnimatorLayer& layer, size_t layerIndex, const AnimatorLayerPlayback::Cursor& cursor,
-                std::vector<Value>& out, std::vector<char>& animated);
+                std::vector<Value>& out, std::vector<uint64_t>& stamps);
     static Value Blend(const Target& target, const Value& a, const Value& b, float t);
-    static void Write(const Target& target, Written& written, const Value& value);
+    static void Write(Transform& bone, TransformProperty property, Written& written, const Value& value);
 
     // Each frame walks these in order, over every animator: kept apart and small, so a frame
     // touches few cache lines per bone.
@@ -68,12 +71,18 @@ private:
     std::vector<Value> result_;
     std::vector<Value> current_;
     std::vector<Value> next_;
-    std::vector<char> animated_;
-    // Which bones are still below the root, as of a hierarchy version: asked again only when
-    // something somewhere was reparented.
-    std::vector<char> underRoot_;
-    uint64_t underRootVersion_ = 0;
-    const Transform* underRootOf_ = nullptr;
+    // Which targets the current and the next state sampled in which layer pass, and the targets
+    // either sampled in this pass, in the order first sampled: only those are blended.
+    std::vector<uint64_t> currentStamp_;
+    std::vector<uint64_t> nextStamp_;
+    std::vector<int> touched_;
+    uint64_t pass_ = 0;
+    // Each target's bone while it is alive and still below the root (else null), as of a hierarchy
+    // version: the bones are watched, so being freed or reparented moves the version on, and the
+    // writes need no handle lookups while it holds.
+    std::vector<Transform*> liveBone_;
+    uint64_t liveBoneVersion_ = 0;
+    const Transform* liveBoneOf_ = nullptr;
 };
 
 } // namespace engine
