@@ -56,10 +56,11 @@ void AnimatorPose::Clear() {
     rest_.clear();
     written_.clear();
     curveTargets_.clear();
+    curveTurns_.clear();
+    sampled_.clear();
     touched_.clear();
-    liveBone_.clear();
-    liveBoneVersion_ = 0;
-    liveBoneOf_ = nullptr;
+    bonesVersion_ = 0;
+    bonesOf_ = nullptr;
 }
 
 void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, const std::string& owner) {
@@ -67,9 +68,11 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
     std::map<std::pair<std::string, TransformProperty>, int> known;
     std::set<std::string> missing;
     for (const AnimatorLayer& layer : controller.layers) {
-        std::vector<std::vector<CurveSlot>>& layerTargets = curveTargets_.emplace_back();
+        std::vector<std::vector<int>>& layerTargets = curveTargets_.emplace_back();
+        std::vector<std::vector<CurveTurn>>& layerTurns = curveTurns_.emplace_back();
         for (const AnimatorState& state : layer.states) {
-            std::vector<CurveSlot>& stateTargets = layerTargets.emplace_back();
+            std::vector<int>& stateTargets = layerTargets.emplace_back();
+            std::vector<CurveTurn>& stateTurns = layerTurns.emplace_back();
             const AnimationClip* clip = state.clip.get();
             if (clip == nullptr) {
                 continue;
@@ -90,77 +93,84 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
                     target.property = curve.property;
                     Value rest;
                     if (bone != nullptr) {
-                        rest.vector = curve.property == TransformProperty::Scale ? bone->localScale()
-                                                                                 : bone->localPosition();
-                        rest.rotation = bone->localRotation();
+                        switch (curve.property) {
+                        case TransformProperty::Position:
+                            rest.SetVector(bone->localPosition());
+                            break;
+                        case TransformProperty::Rotation:
+                            rest.rotation = bone->localRotation();
+                            break;
+                        case TransformProperty::Scale:
+                            rest.SetVector(bone->localScale());
+                            break;
+                        }
                     }
                     found = known.emplace(key, static_cast<int>(targets_.size())).first;
                     targets_.push_back(target);
                     rest_.push_back(rest);
+                    Written written;
+                    written.property = curve.property;
+                    written_.push_back(written);
                 }
-                CurveSlot& slot = stateTargets.emplace_back();
-                slot.target = found->second;
+                stateTargets.push_back(found->second);
+                stateTurns.emplace_back();
             }
         }
     }
     result_.resize(targets_.size());
     current_.resize(targets_.size());
     next_.resize(targets_.size());
-    currentStamp_.assign(targets_.size(), 0);
-    nextStamp_.assign(targets_.size(), 0);
+    sampled_.assign(targets_.size(), 0);
     touched_.reserve(targets_.size());
-    written_.resize(targets_.size());
 }
 
 void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
-                          const AnimatorLayerPlayback::Cursor& cursor, std::vector<Value>& out,
-                          std::vector<uint64_t>& stamps) {
-    const AnimatorState& state = layer.states[static_cast<size_t>(cursor.state)];
+                          const AnimatorLayerPlayback::Cursor& cursor, std::vector<Value>& out, char mark) {
+    const auto stateIndex = static_cast<size_t>(cursor.state);
+    const AnimatorState& state = layer.states[stateIndex];
     const AnimationClip* clip = state.clip.get();
     if (clip == nullptr) {
         return;
     }
     const float time = clip->WrapTime(cursor.time + cursor.offset, state.loops());
     AnimationClip::SampleCache& cache = clip->SampleCacheAt(time);
-    std::vector<CurveSlot>& map = curveTargets_[layerIndex][static_cast<size_t>(cursor.state)];
-    for (size_t c = 0; c < clip->curves.size() && c < map.size(); ++c) {
-        CurveSlot& slot = map[c];
+    const std::vector<int>& map = curveTargets_[layerIndex][stateIndex];
+    const size_t count = std::min(clip->curves.size(), map.size());
+    for (size_t c = 0; c < count; ++c) {
         AnimationClip::CurveSample& shared = cache.curves[c];
-        const auto t = static_cast<size_t>(slot.target);
+        const auto t = static_cast<size_t>(map[c]);
         if (shared.valueStamp != cache.stamp) {
             shared.value = clip->curves[c].Evaluate(time);
             shared.valueStamp = cache.stamp;
         }
-        const Vector3& value = shared.value;
-        if (targets_[t].property == TransformProperty::Rotation) {
+        if (clip->curves[c].property == TransformProperty::Rotation) {
             if (shared.rotationStamp != cache.stamp) {
-                if (!slot.cached || !Same(slot.degrees, value)) {
-                    slot.degrees = value;
-                    slot.rotation = Quaternion::Euler(value);
-                    slot.cached = true;
+                CurveTurn& turn = curveTurns_[layerIndex][stateIndex][c];
+                if (!turn.cached || !Same(turn.degrees, shared.value)) {
+                    turn.degrees = shared.value;
+                    turn.rotation = Quaternion::Euler(shared.value);
+                    turn.cached = true;
                 }
-                shared.rotation = slot.rotation;
+                shared.rotation = turn.rotation;
                 shared.rotationStamp = cache.stamp;
             }
             out[t].rotation = shared.rotation;
         } else {
-            out[t].vector = value;
+            out[t].SetVector(shared.value);
         }
-        if (stamps[t] != pass_) {
-            if (currentStamp_[t] != pass_ && nextStamp_[t] != pass_) {
-                touched_.push_back(static_cast<int>(t));
-            }
-            stamps[t] = pass_;
+        if (sampled_[t] == 0) {
+            touched_.push_back(static_cast<int>(t));
         }
+        sampled_[t] = static_cast<char>(sampled_[t] | mark);
     }
 }
 
-AnimatorPose::Value AnimatorPose::Blend(const Target& target, const Value& a, const Value& b, float t) {
-    Value out = a;
-    if (target.property == TransformProperty::Rotation) {
+AnimatorPose::Value AnimatorPose::Blend(TransformProperty property, const Value& a, const Value& b, float t) {
+    Value out;
+    if (property == TransformProperty::Rotation) {
         out.rotation = SlerpRecalled(a.rotation, b.rotation, t);
     } else {
-        out.vector = Vector3::Lerp(a.vector, b.vector, t);
+        out.SetVector(Vector3::Lerp(a.vector(), b.vector(), t));
     }
     return out;
 }
@@ -175,51 +185,50 @@ void AnimatorPose::Apply(const Transform& root, const AnimatorController& contro
             continue;
         }
         const AnimatorLayer& layer = controller.layers[l];
-        ++pass_;
         touched_.clear();
-        Sample(layer, l, playback.current(), current_, currentStamp_);
+        Sample(layer, l, playback.current(), current_, kSampledByCurrent);
         if (const AnimatorLayerPlayback::Cursor* next = playback.next()) {
-            Sample(layer, l, *next, next_, nextStamp_);
+            Sample(layer, l, *next, next_, kSampledByNext);
             // A target only one of the two states animates blends from the layers below.
             const float blend = playback.blend();
             for (const int index : touched_) {
                 const auto t = static_cast<size_t>(index);
-                const Value& from = currentStamp_[t] == pass_ ? current_[t] : result_[t];
-                const Value& to = nextStamp_[t] == pass_ ? next_[t] : result_[t];
-                current_[t] = Blend(targets_[t], from, to, blend);
+                const Value& from = (sampled_[t] & kSampledByCurrent) != 0 ? current_[t] : result_[t];
+                const Value& to = (sampled_[t] & kSampledByNext) != 0 ? next_[t] : result_[t];
+                current_[t] = Blend(written_[t].property, from, to, blend);
             }
         }
         for (const int index : touched_) {
             const auto t = static_cast<size_t>(index);
-            result_[t] = Blend(targets_[t], result_[t], current_[t], weight);
+            result_[t] = Blend(written_[t].property, result_[t], current_[t], weight);
+            sampled_[t] = 0;
         }
     }
-    if (liveBoneVersion_ != Transform::hierarchyVersion() || liveBoneOf_ != &root ||
-        liveBone_.size() != targets_.size()) {
-        liveBone_.resize(targets_.size());
+    if (bonesVersion_ != Transform::hierarchyVersion() || bonesOf_ != &root) {
         for (size_t t = 0; t < targets_.size(); ++t) {
             Transform* bone = targets_[t].bone.get();
-            liveBone_[t] = bone != nullptr && bone->IsChildOf(&root) ? bone : nullptr;
+            written_[t].bone = bone != nullptr && bone->IsChildOf(&root) ? bone : nullptr;
         }
-        liveBoneVersion_ = Transform::hierarchyVersion();
-        liveBoneOf_ = &root;
+        bonesVersion_ = Transform::hierarchyVersion();
+        bonesOf_ = &root;
     }
-    for (size_t t = 0; t < targets_.size(); ++t) {
-        if (Transform* bone = liveBone_[t]) {
-            Write(*bone, targets_[t].property, written_[t], result_[t]);
+    for (size_t t = 0; t < written_.size(); ++t) {
+        if (written_[t].bone != nullptr) {
+            Write(written_[t], result_[t]);
         }
     }
 }
 
-void AnimatorPose::Write(Transform& bone, TransformProperty property, Written& written, const Value& value) {
-    switch (property) {
+void AnimatorPose::Write(Written& written, const Value& value) {
+    Transform& bone = *written.bone;
+    switch (written.property) {
     case TransformProperty::Position:
-        if (written.done && Same(value.vector, written.in.vector) &&
-            Same(bone.localPosition(), written.out.vector)) {
+        if (written.done && Same(value.vector(), written.in.vector()) &&
+            Same(bone.localPosition(), written.out.vector())) {
             return;
         }
-        bone.SetLocalPosition(value.vector);
-        written.out.vector = bone.localPosition();
+        bone.SetLocalPosition(value.vector());
+        written.out.SetVector(bone.localPosition());
         break;
     case TransformProperty::Rotation:
         if (written.done && Same(value.rotation, written.in.rotation) &&
@@ -230,12 +239,12 @@ void AnimatorPose::Write(Transform& bone, TransformProperty property, Written& w
         written.out.rotation = bone.localRotation();
         break;
     case TransformProperty::Scale:
-        if (written.done && Same(value.vector, written.in.vector) &&
-            Same(bone.localScale(), written.out.vector)) {
+        if (written.done && Same(value.vector(), written.in.vector()) &&
+            Same(bone.localScale(), written.out.vector())) {
             return;
         }
-        bone.SetLocalScale(value.vector);
-        written.out.vector = bone.localScale();
+        bone.SetLocalScale(value.vector());
+        written.out.SetVector(bone.localScale());
         break;
     }
     written.in = value;

@@ -31,58 +31,65 @@ public:
     size_t boundCount() const { return targets_.size(); }
 
 private:
+    // A target's value: its rotation, or its position or scale in x, y and z.
     struct Value {
-        Vector3 vector;
         Quaternion rotation;
+        Vector3 vector() const { return {rotation.x, rotation.y, rotation.z}; }
+        void SetVector(const Vector3& value) {
+            rotation.x = value.x;
+            rotation.y = value.y;
+            rotation.z = value.z;
+        }
     };
     struct Target {
         Ref<Transform> bone; // null when the path matched nothing
         TransformProperty property = TransformProperty::Position;
     };
-    // The last value written to a target and what the bone kept of it: an unchanged pose is not
-    // written again, so the bone (and what hangs below it) stays up to date.
+    // What a write needs of a target, side by side: the bone while it is alive and below the root
+    // (else null), and the last value written to it with what the bone kept of it, so an unchanged
+    // pose is not written again and the bone (and what hangs below it) stays up to date.
     struct Written {
+        Transform* bone = nullptr;
+        TransformProperty property = TransformProperty::Position;
         bool done = false;
         Value in;
         Value out;
     };
-    // One curve of one state: the target it drives and its last rotation, since most bones hold
-    // still over stretches of a clip and turning angles into a rotation costs three sines.
-    struct CurveSlot {
-        int target = 0;
+    // The last rotation one curve of one state made, since most bones hold still over stretches
+    // of a clip and turning angles into a rotation costs three sines.
+    struct CurveTurn {
         bool cached = false;
         Vector3 degrees;
         Quaternion rotation;
     };
+    static constexpr char kSampledByCurrent = 1;
+    static constexpr char kSampledByNext = 2;
 
-    // Writes the sampled targets' values into `out` and stamps them in `stamps` with the current
-    // pass; a target first sampled in this pass joins touched_.
+    // Writes the sampled targets' values into `out` and marks them with `mark`; a target first
+    // sampled in this layer joins touched_.
     void Sample(const AnimatorLayer& layer, size_t layerIndex, const AnimatorLayerPlayback::Cursor& cursor,
-                std::vector<Value>& out, std::vector<uint64_t>& stamps);
-    static Value Blend(const Target& target, const Value& a, const Value& b, float t);
-    static void Write(Transform& bone, TransformProperty property, Written& written, const Value& value);
+                std::vector<Value>& out, char mark);
+    static Value Blend(TransformProperty property, const Value& a, const Value& b, float t);
+    static void Write(Written& written, const Value& value);
 
     // Each frame walks these in order, over every animator: kept apart and small, so a frame
     // touches few cache lines per bone.
     std::vector<Target> targets_;
     std::vector<Value> rest_;
     std::vector<Written> written_;
-    std::vector<std::vector<std::vector<CurveSlot>>> curveTargets_; // [layer][state][curve]
+    std::vector<std::vector<std::vector<int>>> curveTargets_;      // [layer][state][curve]
+    std::vector<std::vector<std::vector<CurveTurn>>> curveTurns_;  // [layer][state][curve]
     std::vector<Value> result_;
     std::vector<Value> current_;
     std::vector<Value> next_;
-    // Which targets the current and the next state sampled in which layer pass, and the targets
-    // either sampled in this pass, in the order first sampled: only those are blended.
-    std::vector<uint64_t> currentStamp_;
-    std::vector<uint64_t> nextStamp_;
+    // Which of the two states sampled each target in the layer being blended, and the targets
+    // sampled in it, in the order first sampled: only those are blended, and cleared after.
+    std::vector<char> sampled_;
     std::vector<int> touched_;
-    uint64_t pass_ = 0;
-    // Each target's bone while it is alive and still below the root (else null), as of a hierarchy
-    // version: the bones are watched, so being freed or reparented moves the version on, and the
-    // writes need no handle lookups while it holds.
-    std::vector<Transform*> liveBone_;
-    uint64_t liveBoneVersion_ = 0;
-    const Transform* liveBoneOf_ = nullptr;
+    // The bones in written_ hold as of this hierarchy version: the bones are watched, so being
+    // freed or reparented moves it on, and the writes need no handle lookups while it holds.
+    uint64_t bonesVersion_ = 0;
+    const Transform* bonesOf_ = nullptr;
 };
 
 } // namespace engine
