@@ -179,6 +179,53 @@ TEST_F(AnimatorTest, APartComingBackUnderTheAnimatorInsideAnotherObjectIsAnimate
     EXPECT_FLOAT_EQ(hero.arm->localPosition().x, 5.0f);
 }
 
+TEST_F(AnimatorTest, APartThatIsDestroyedIsNoLongerWritten) {
+    Hero hero = MakeHero(Controller({}, {State("Hold", SlideClip(5, 5, 1, true))}, {}));
+    hero.animator->Advance(0.1f);
+    ASSERT_FLOAT_EQ(hero.arm->localPosition().x, 5.0f);
+    hero.arm->gameObject()->DestroyImmediate();
+    hero.animator->Advance(0.1f); // must not reach the freed arm (the sanitizer run would see it)
+    EXPECT_EQ(hero.root->transform()->Find("Body/ArmL"), nullptr);
+}
+
+TEST_F(AnimatorTest, AnimatorsSharingAClipEachGetTheirOwnTime) {
+    engine::AnimatorController* controller = Controller({}, {State("Slide", SlideClip(0, 10, 1, true))}, {});
+    Hero first = MakeHero(controller);
+    Hero second = MakeHero(controller);
+    Hero third = MakeHero(controller);
+    first.animator->Advance(0.25f);
+    second.animator->Advance(0.25f);
+    third.animator->Advance(0.5f);
+    EXPECT_NEAR(first.arm->localPosition().x, 2.5f, 1e-4f);
+    EXPECT_NEAR(second.arm->localPosition().x, 2.5f, 1e-4f) << "in step with the first";
+    EXPECT_NEAR(third.arm->localPosition().x, 5.0f, 1e-4f);
+    first.animator->Advance(0.5f);
+    EXPECT_NEAR(first.arm->localPosition().x, 7.5f, 1e-4f);
+    EXPECT_NEAR(second.arm->localPosition().x, 2.5f, 1e-4f) << "not advanced, not moved";
+}
+
+TEST_F(AnimatorTest, ACrossFadeToAStateAnimatingMoreBlendsTheRestFromItsRestPlacement) {
+    auto* reach = clips_.emplace_back(std::make_unique<engine::AnimationClip>()).get();
+    reach->length = 1.0f;
+    reach->loop = true;
+    engine::TransformCurve arm;
+    arm.path = "Body/ArmL";
+    arm.keys = {{0.0f, {10.0f, 0.0f, 0.0f}}};
+    engine::TransformCurve body;
+    body.path = "Body";
+    body.keys = {{0.0f, {0.0f, 8.0f, 0.0f}}};
+    reach->curves = {arm, body};
+    Hero hero = MakeHero(Controller({}, {State("Low", SlideClip(0, 0, 1, true)), State("Reach", reach)}, {}));
+    engine::Transform* bodyTransform = hero.arm->parent();
+    bodyTransform->SetLocalPosition(engine::Vector3(0.0f, 2.0f, 0.0f));
+    // Bound on the first advance: the body's placement then is its rest placement.
+    hero.animator->Advance(0.1f);
+    hero.animator->CrossFade("Reach", 1.0f);
+    hero.animator->Advance(0.25f);
+    EXPECT_NEAR(hero.arm->localPosition().x, 2.5f, 1e-4f);
+    EXPECT_NEAR(bodyTransform->localPosition().y, 3.5f, 1e-4f) << "from its rest height 2 a quarter of the way to 8";
+}
+
 TEST_F(AnimatorTest, DeactivationResetsParametersAndStates) {
     Hero hero = MakeHero(
         Controller({Parameter("Run", AnimatorParameterType::Bool)},

@@ -231,6 +231,37 @@ TEST_F(Loop, BehavioursLeavingAndComingBackKeepTheirOrder) {
     EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"a.Update", "d.Update", "b.Update"}));
 }
 
+// A behaviour with no per-frame callbacks at all.
+class Quiet : public engine::Behaviour {};
+
+TEST_F(Loop, BehavioursWithoutFrameCallbacksCountAsLiveUntilTheyLeave) {
+    const size_t before = engine::PlayerLoop::liveBehaviourCount();
+    std::vector<Quiet*> quiet;
+    for (int i = 0; i < 6; ++i) {
+        quiet.push_back(GameObject::Create("Q")->AddComponent<Quiet>());
+    }
+    GameObject::Create("P")->AddComponent<Probe>()->label = "P";
+    Frames(1);
+    EXPECT_EQ(engine::PlayerLoop::liveBehaviourCount(), before + 7);
+    quiet[1]->SetEnabled(false);
+    quiet[2]->gameObject()->DestroyImmediate();
+    quiet[3]->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::PlayerLoop::liveBehaviourCount(), before + 4);
+    // Leaving and coming back again and again, with new ones in between, keeps the count right.
+    for (int round = 0; round < 5; ++round) {
+        quiet[1]->SetEnabled(true);
+        quiet[3]->gameObject()->SetActive(true);
+        quiet.push_back(GameObject::Create("Q")->AddComponent<Quiet>());
+        quiet[1]->SetEnabled(false);
+        quiet[3]->gameObject()->SetActive(false);
+        quiet.back()->gameObject()->DestroyImmediate();
+    }
+    EXPECT_EQ(engine::PlayerLoop::liveBehaviourCount(), before + 4);
+    Probe::journal().clear();
+    Frames(1);
+    EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"P.Update"}));
+}
+
 TEST_F(Loop, TheLastFrameSaysWhereItsTimeWent) {
     const auto work = engine::PlayerLoop::AddSystem(engine::LoopPhase::AfterUpdate, 0, "test work", [] {});
     Frames(1);
