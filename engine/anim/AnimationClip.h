@@ -41,7 +41,8 @@ public:
 
     // What the curves gave at the clip time last sampled, and the rotations made of them: animators
     // playing the clip in step (a squad standing idle) evaluate each curve once a frame between
-    // them. An entry holds for the current stamp only; a new time moves the stamp on.
+    // them. An entry holds for the current stamp only; a new time moves the stamp on. The curves
+    // are not to be edited once the clip has been sampled (a changed curve count starts afresh).
     struct CurveSample {
         uint64_t valueStamp = 0;
         uint64_t rotationStamp = 0;
