@@ -6,6 +6,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Random.h"
 #include "engine/debug/EngineStateSection.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -23,6 +24,8 @@ namespace looplegion {
 
 namespace {
 constexpr const char* kPhysicsSettings = "ProjectSettings/Physics.json";
+// What is worked out at the first start and kept for the next ones (navigation meshes).
+constexpr const char* kCacheFolder = "cache";
 } // namespace
 
 void Bootstrap::Prepare(const RunOptions& options) {
@@ -30,6 +33,7 @@ void Bootstrap::Prepare(const RunOptions& options) {
     if (options.dataDir) {
         engine::DataFolder::SetOverride(*options.dataDir);
     }
+    engine::NavMeshCache::SetFolder(engine::DataFolder::PathOf(kCacheFolder));
     if (options.memoryMb) {
         engine::SystemInfo::SetSystemMemorySizeOverride(*options.memoryMb);
     }
