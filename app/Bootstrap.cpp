@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/render/FontAtlasCache.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
@@ -24,7 +25,8 @@ namespace looplegion {
 
 namespace {
 constexpr const char* kPhysicsSettings = "ProjectSettings/Physics.json";
-// What is worked out at the first start and kept for the next ones (navigation meshes).
+// What is worked out at the first start and kept for the next ones (navigation meshes, the
+// rasterised fonts).
 constexpr const char* kCacheFolder = "cache";
 } // namespace
 
@@ -34,6 +36,7 @@ void Bootstrap::Prepare(const RunOptions& options) {
         engine::DataFolder::SetOverride(*options.dataDir);
     }
     engine::NavMeshCache::SetFolder(engine::DataFolder::PathOf(kCacheFolder));
+    engine::FontAtlasCache::SetFolder(engine::DataFolder::PathOf(kCacheFolder));
     if (options.memoryMb) {
         engine::SystemInfo::SetSystemMemorySizeOverride(*options.memoryMb);
     }

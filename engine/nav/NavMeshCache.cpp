@@ -1,13 +1,12 @@
 #include "engine/nav/NavMeshCache.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <type_traits>
 
 #include <DetourNavMesh.h>
 
+#include "engine/core/CacheFile.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavTileBuilder.h"
 
@@ -39,33 +38,12 @@ struct TileHeader {
 };
 static_assert(sizeof(TileHeader) == 12, "the tile header is written as bytes");
 
-// FNV-1a, 64 bits: build inputs and file contents.
-class Hasher {
-public:
-    void Bytes(const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            value_ = (value_ ^ bytes[i]) * 1099511628211ull;
-        }
-    }
-    template <class T> void Value(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        Bytes(&value, sizeof(value));
-    }
-    template <class T> void Values(const std::vector<T>& values) {
-        Value(values.size());
-        Bytes(values.data(), values.size() * sizeof(T));
-    }
-    void Point(const Vector3& point) {
-        Value(point.x);
-        Value(point.y);
-        Value(point.z);
-    }
-    uint64_t value() const { return value_; }
-
-private:
-    uint64_t value_ = 14695981039346656037ull;
-};
+// The key's geometry: points as three floats.
+void Point(ContentHash& hash, const Vector3& point) {
+    hash.Value(point.x);
+    hash.Value(point.y);
+    hash.Value(point.z);
+}
 
 std::filesystem::path& Folder() {
     static std::filesystem::path folder;
@@ -74,16 +52,6 @@ std::filesystem::path& Folder() {
 
 int64_t Align4(int64_t size) {
     return (size + 3) & ~int64_t{3};
-}
-
-std::string Hex(uint64_t value) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i) {
-        text[static_cast<size_t>(i)] = kDigits[value & 15u];
-        value >>= 4;
-    }
-    return text;
 }
 
 } // namespace
@@ -98,7 +66,7 @@ const std::filesystem::path& NavMeshCache::folder() {
 
 uint64_t NavMeshCache::Key(const NavMeshBuildSettings& settings, const NavGeometry& geometry,
                            const NavTileBuilder& builder) {
-    Hasher hash;
+    ContentHash hash;
     hash.Value(kFormatVersion);
     hash.Value(DT_NAVMESH_VERSION);
     hash.Value(NavTileBuilder::kVersion);
@@ -118,22 +86,20 @@ uint64_t NavMeshCache::Key(const NavMeshBuildSettings& settings, const NavGeomet
         hash.Values(obstacle.polygon);
         hash.Value(obstacle.minY);
         hash.Value(obstacle.maxY);
-        hash.Point(obstacle.bounds.min());
-        hash.Point(obstacle.bounds.max());
+        Point(hash, obstacle.bounds.min());
+        Point(hash, obstacle.bounds.max());
     }
-    hash.Point(geometry.bounds.min());
-    hash.Point(geometry.bounds.max());
+    Point(hash, geometry.bounds.min());
+    Point(hash, geometry.bounds.max());
     return hash.value();
 }
 
 std::filesystem::path NavMeshCache::PathOf(uint64_t key) {
-    return folder() / ("navmesh-" + Hex(key) + ".bin");
+    return folder() / ("navmesh-" + CacheFile::Hex(key) + ".bin");
 }
 
 uint64_t NavMeshCache::Checksum(const unsigned char* bytes, size_t size) {
-    Hasher hash;
-    hash.Bytes(bytes, size);
-    return hash.value();
+    return ContentHash::Of(bytes, size);
 }
 
 std::string NavMeshCache::TileProblem(const unsigned char* data, size_t size, int x, int y, int maxPolys) {
@@ -234,17 +200,17 @@ std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, 
         Log::Debug("NavMesh: nothing stored for these colliders yet; building the mesh");
         return std::nullopt;
     }
-    std::ifstream stream(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::optional<std::vector<unsigned char>> file = CacheFile::Read(path);
     const auto reject = [&](const std::string& why) -> std::optional<std::vector<Tile>> {
         Log::Warning("NavMesh: the stored mesh " + path.string() + " is " + why + "; rebuilding it");
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
         return std::nullopt;
     };
-    if (!stream.eof() && stream.fail()) {
+    if (!file) {
         return reject("unreadable");
     }
+    const std::vector<unsigned char>& bytes = *file;
     Header header{};
     if (bytes.size() < sizeof(Header)) {
         return reject("truncated (" + std::to_string(bytes.size()) + " bytes)");
@@ -257,7 +223,7 @@ std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, 
         return reject("of another version");
     }
     if (header.key != key) {
-        return reject("for other colliders (its key is " + Hex(header.key) + ")");
+        return reject("for other colliders (its key is " + CacheFile::Hex(header.key) + ")");
     }
     const size_t payload = bytes.size() - sizeof(Header);
     if (header.payloadSize != payload) {
@@ -315,21 +281,7 @@ void NavMeshCache::Store(uint64_t key, const std::vector<Tile>& tiles) {
 
     static bool warned = false;
     const std::filesystem::path path = PathOf(key);
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    std::error_code error;
-    std::filesystem::create_directories(folder(), error);
-    bool written = false;
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        written = static_cast<bool>(stream.flush());
-    }
-    if (written) {
-        std::filesystem::rename(temporary, path, error);
-        written = !error;
-    }
-    if (!written) {
-        std::filesystem::remove(temporary, error);
+    if (!CacheFile::WriteAtomically(path, bytes)) {
         if (!warned) {
             warned = true;
             Log::Warning("NavMesh: could not keep the built mesh in " + folder().string() +

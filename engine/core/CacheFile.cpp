@@ -1,0 +1,52 @@
+#include "engine/core/CacheFile.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace engine::CacheFile {
+
+std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteAtomically(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    bool written = false;
+    {
+        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        written = static_cast<bool>(stream.flush());
+    }
+    if (written) {
+        std::filesystem::rename(temporary, file, error);
+        written = !error;
+    }
+    if (!written) {
+        std::filesystem::remove(temporary, error);
+    }
+    return written;
+}
+
+std::string Hex(uint64_t value) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        text[static_cast<size_t>(i)] = kDigits[value & 15u];
+        value >>= 4;
+    }
+    return text;
+}
+
+} // namespace engine::CacheFile

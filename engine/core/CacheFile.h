@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// FNV-1a, 64 bits: keys over build inputs and checksums over cache files. Not for anything that
+// must resist a deliberate forger; cache readers check the structure of what they load as well.
+class ContentHash {
+public:
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value_ = (value_ ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    template <class T> void Value(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&value, sizeof(value));
+    }
+    template <class T> void Values(const std::vector<T>& values) {
+        Value(values.size());
+        Bytes(values.data(), values.size() * sizeof(T));
+    }
+    void Text(const std::string& text) {
+        Value(text.size());
+        Bytes(text.data(), text.size());
+    }
+    uint64_t value() const { return value_; }
+
+    static uint64_t Of(const unsigned char* bytes, size_t size) {
+        ContentHash hash;
+        hash.Bytes(bytes, size);
+        return hash.value();
+    }
+
+private:
+    uint64_t value_ = 14695981039346656037ull;
+};
+
+// Files of the caches kept in the data folder.
+namespace CacheFile {
+// The whole file; nothing when it does not exist or cannot be read.
+std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& file);
+// Writes a temporary file beside it and renames it into place, so a reader never sees half a
+// file; makes the folder when missing. False on any failure (nothing is left behind).
+bool WriteAtomically(const std::filesystem::path& file, const std::vector<unsigned char>& bytes);
+// Sixteen hex digits, for file names.
+std::string Hex(uint64_t value);
+} // namespace CacheFile
+
+} // namespace engine
