@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// FNV-1a, 64 bits: keys over build inputs and checksums over cache files. Not for anything that
+// FNV-1a, 64 bits, for keys over build inputs; Of for checksums over cache files. Not for anything that
 // must resist a deliberate forger; cache readers check the structure of what they load as well.
 class ContentHash {
 public:
@@ -34,11 +34,8 @@ public:
     }
     uint64_t value() const { return value_; }
 
-    static uint64_t Of(const unsigned char* bytes, size_t size) {
-        ContentHash hash;
-        hash.Bytes(bytes, size);
-        return hash.value();
-    }
+    // A checksum over a whole file's contents, eight bytes a step (the font atlas is a megabyte).
+    static uint64_t Of(const unsigned char* bytes, size_t size);
 
 private:
     uint64_t value_ = 14695981039346656037ull;
