@@ -28,6 +28,8 @@ constexpr const char* kPhysicsSettings = "ProjectSettings/Physics.json";
 // What is worked out at the first start and kept for the next ones (navigation meshes, the
 // rasterised fonts).
 constexpr const char* kCacheFolder = "cache";
+// The levels' navigation meshes, baked into the content by tools/bake_navmesh.sh.
+constexpr const char* kBakedNavMeshes = "Assets/Baked/NavMesh";
 } // namespace
 
 void Bootstrap::Prepare(const RunOptions& options) {
@@ -41,6 +43,7 @@ void Bootstrap::Prepare(const RunOptions& options) {
         engine::SystemInfo::SetSystemMemorySizeOverride(*options.memoryMb);
     }
     engine::AssetDatabase::SetContentRoot(options.contentRoot.value_or(LL_CONTENT_ROOT));
+    engine::NavMeshCache::SetBakedFolder(engine::AssetDatabase::FileOf(kBakedNavMeshes));
     RegisterEngineTypes();
     engine::AddEngineStateSection();
     RegisterGameTypes();

@@ -30,14 +30,14 @@ const MixerLibrary* MixerLibrary::Load() {
         return nullptr;
     }
     MixerLibrary found;
-    const bool complete = Find(handle, "Mix_OpenAudio", found.OpenAudio) &&
-                          Find(handle, "Mix_AllocateChannels", found.AllocateChannels) &&
-                          Find(handle, "Mix_CloseAudio", found.CloseAudio) &&
-                          Find(handle, "Mix_LoadWAV_RW", found.LoadWAV_RW) &&
-                          Find(handle, "Mix_FreeChunk", found.FreeChunk) &&
-                          Find(handle, "Mix_PlayChannelTimed", found.PlayChannelTimed) &&
-                          Find(handle, "Mix_HaltChannel", found.HaltChannel) && Find(handle, "Mix_Pause", found.Pause) &&
-                          Find(handle, "Mix_Resume", found.Resume) && Find(handle, "Mix_Volume", found.Volume);
+    const bool complete =
+        Find(handle, "Mix_OpenAudio", found.OpenAudio) &&
+        Find(handle, "Mix_AllocateChannels", found.AllocateChannels) &&
+        Find(handle, "Mix_CloseAudio", found.CloseAudio) &&
+        Find(handle, "Mix_LoadWAV_RW", found.LoadWAV_RW) && Find(handle, "Mix_FreeChunk", found.FreeChunk) &&
+        Find(handle, "Mix_PlayChannelTimed", found.PlayChannelTimed) &&
+        Find(handle, "Mix_HaltChannel", found.HaltChannel) && Find(handle, "Mix_Pause", found.Pause) &&
+        Find(handle, "Mix_Resume", found.Resume) && Find(handle, "Mix_Volume", found.Volume);
     if (!complete) {
         const std::string missing = SDL_GetError();
         SDL_UnloadObject(handle);

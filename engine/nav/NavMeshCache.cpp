@@ -45,6 +45,11 @@ void Point(ContentHash& hash, const Vector3& point) {
     hash.Value(point.z);
 }
 
+std::filesystem::path& BakedFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 std::filesystem::path& Folder() {
     static std::filesystem::path folder;
     return folder;
@@ -55,6 +60,14 @@ int64_t Align4(int64_t size) {
 }
 
 } // namespace
+
+void NavMeshCache::SetBakedFolder(std::filesystem::path folder) {
+    BakedFolder() = std::move(folder);
+}
+
+const std::filesystem::path& NavMeshCache::bakedFolder() {
+    return BakedFolder();
+}
 
 void NavMeshCache::SetFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
@@ -114,7 +127,7 @@ std::string NavMeshCache::TileProblem(const unsigned char* data, size_t size, in
     if (header.x != x || header.y != y || header.layer != 0) {
         return "a tile that names another place";
     }
-    const int counts[] = {header.polyCount,       header.vertCount,      header.maxLinkCount,
+    const int counts[] = {header.polyCount,       header.vertCount,       header.maxLinkCount,
                           header.detailMeshCount, header.detailVertCount, header.detailTriCount,
                           header.bvNodeCount,     header.offMeshConCount};
     for (int count : counts) {
@@ -124,8 +137,8 @@ std::string NavMeshCache::TileProblem(const unsigned char* data, size_t size, in
     }
     // Only ground polygons are ever built; every polygon has its detail mesh; Detour's link free
     // list needs at least one link.
-    if (header.offMeshConCount != 0 || header.polyCount > maxPolys || header.detailMeshCount != header.polyCount ||
-        header.maxLinkCount < 1) {
+    if (header.offMeshConCount != 0 || header.polyCount > maxPolys ||
+        header.detailMeshCount != header.polyCount || header.maxLinkCount < 1) {
         return "a tile with impossible counts";
     }
     const int64_t expected = Align4(sizeof(dtMeshHeader)) + Align4(int64_t{12} * header.vertCount) +
@@ -138,18 +151,19 @@ std::string NavMeshCache::TileProblem(const unsigned char* data, size_t size, in
     if (expected != static_cast<int64_t>(size)) {
         return "a tile whose length does not match its counts";
     }
-    const unsigned char* cursor = data + Align4(sizeof(dtMeshHeader)) + Align4(int64_t{12} * header.vertCount);
+    const unsigned char* cursor =
+        data + Align4(sizeof(dtMeshHeader)) + Align4(int64_t{12} * header.vertCount);
     for (int i = 0; i < header.polyCount; ++i) {
         dtPoly poly;
         std::memcpy(&poly, cursor + static_cast<size_t>(i) * sizeof(dtPoly), sizeof(poly));
-        if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON) {
+        if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount < 3 ||
+            poly.vertCount > DT_VERTS_PER_POLYGON) {
             return "a tile with a malformed polygon";
         }
         for (int j = 0; j < poly.vertCount; ++j) {
             const unsigned short neighbour = poly.neis[j];
             const bool external = (neighbour & DT_EXT_LINK) != 0;
-            if (poly.verts[j] >= header.vertCount ||
-                (external && (neighbour & 0x7FFFu) >= 8) ||
+            if (poly.verts[j] >= header.vertCount || (external && (neighbour & 0x7FFFu) >= 8) ||
                 (!external && neighbour > header.polyCount)) {
                 return "a tile with a malformed polygon";
             }
@@ -157,7 +171,8 @@ std::string NavMeshCache::TileProblem(const unsigned char* data, size_t size, in
     }
     cursor += Align4(int64_t{sizeof(dtPoly)} * header.polyCount) +
               Align4(int64_t{sizeof(dtLink)} * header.maxLinkCount);
-    const unsigned char* detailTris = cursor + Align4(int64_t{sizeof(dtPolyDetail)} * header.detailMeshCount) +
+    const unsigned char* detailTris = cursor +
+                                      Align4(int64_t{sizeof(dtPolyDetail)} * header.detailMeshCount) +
                                       Align4(int64_t{12} * header.detailVertCount);
     const unsigned char* polys = data + Align4(sizeof(dtMeshHeader)) + Align4(int64_t{12} * header.vertCount);
     for (int i = 0; i < header.detailMeshCount; ++i) {
@@ -190,23 +205,17 @@ std::string NavMeshCache::TileProblem(const unsigned char* data, size_t size, in
     return {};
 }
 
-std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, int maxPolys) {
-    if (!enabled()) {
-        return std::nullopt;
-    }
-    const std::filesystem::path path = PathOf(key);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        Log::Debug("NavMesh: nothing stored for these colliders yet; building the mesh");
-        return std::nullopt;
-    }
-    const std::optional<std::vector<unsigned char>> file = CacheFile::Read(path);
-    const auto reject = [&](const std::string& why) -> std::optional<std::vector<Tile>> {
-        Log::Warning("NavMesh: the stored mesh " + path.string() + " is " + why + "; rebuilding it");
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+namespace {
+
+// The tiles of one file, or nothing with why in `why`.
+std::optional<std::vector<NavMeshCache::Tile>> ReadTiles(const std::filesystem::path& path, uint64_t key,
+                                                         int maxPolys, std::string& why) {
+    using Tiles = std::optional<std::vector<NavMeshCache::Tile>>;
+    const auto reject = [&why](std::string reason) -> Tiles {
+        why = std::move(reason);
         return std::nullopt;
     };
+    const std::optional<std::vector<unsigned char>> file = CacheFile::Read(path);
     if (!file) {
         return reject("unreadable");
     }
@@ -219,7 +228,8 @@ std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, 
     if (std::memcmp(header.magic, kMagic, sizeof(kMagic)) != 0) {
         return reject("not a navigation mesh file");
     }
-    if (header.format != kFormatVersion || header.detourVersion != static_cast<uint32_t>(DT_NAVMESH_VERSION)) {
+    if (header.format != NavMeshCache::kFormatVersion ||
+        header.detourVersion != static_cast<uint32_t>(DT_NAVMESH_VERSION)) {
         return reject("of another version");
     }
     if (header.key != key) {
@@ -230,11 +240,11 @@ std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, 
         return reject(payload < header.payloadSize ? "truncated" : "longer than it says");
     }
     const unsigned char* cursor = bytes.data() + sizeof(Header);
-    if (Checksum(cursor, payload) != header.checksum) {
+    if (NavMeshCache::Checksum(cursor, payload) != header.checksum) {
         return reject("damaged (its checksum does not match)");
     }
     const unsigned char* end = cursor + payload;
-    std::vector<Tile> tiles;
+    std::vector<NavMeshCache::Tile> tiles;
     for (uint32_t i = 0; i < header.tileCount; ++i) {
         TileHeader tile{};
         if (static_cast<size_t>(end - cursor) < sizeof(tile)) {
@@ -245,7 +255,9 @@ std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, 
         if (static_cast<size_t>(end - cursor) < tile.size) {
             return reject("short of its tiles");
         }
-        if (const std::string problem = TileProblem(cursor, tile.size, tile.x, tile.y, maxPolys); !problem.empty()) {
+        if (const std::string problem =
+                NavMeshCache::TileProblem(cursor, tile.size, tile.x, tile.y, maxPolys);
+            !problem.empty()) {
             return reject("broken: " + problem);
         }
         tiles.push_back({tile.x, tile.y, std::vector<unsigned char>(cursor, cursor + tile.size)});
@@ -254,12 +266,49 @@ std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, 
     if (cursor != end) {
         return reject("longer than its tiles");
     }
-    Log::Debug("NavMesh: loaded " + std::to_string(tiles.size()) + " tiles from " + path.string());
     return tiles;
 }
 
+} // namespace
+
+std::optional<std::vector<NavMeshCache::Tile>> NavMeshCache::Load(uint64_t key, int maxPolys) {
+    std::error_code error;
+    std::string why;
+    if (!bakedFolder().empty()) {
+        const std::filesystem::path baked = bakedFolder() / PathOf(key).filename();
+        if (std::filesystem::exists(baked, error)) {
+            if (std::optional<std::vector<Tile>> tiles = ReadTiles(baked, key, maxPolys, why)) {
+                Log::Debug("NavMesh: loaded " + std::to_string(tiles->size()) + " baked tiles from " +
+                           baked.string());
+                return tiles;
+            }
+            Log::Warning("NavMesh: the baked mesh " + baked.string() + " is " + why + "; building the mesh");
+        }
+    }
+    if (!folder().empty()) {
+        const std::filesystem::path path = PathOf(key);
+        if (std::filesystem::exists(path, error)) {
+            if (std::optional<std::vector<Tile>> tiles = ReadTiles(path, key, maxPolys, why)) {
+                Log::Debug("NavMesh: loaded " + std::to_string(tiles->size()) + " tiles from " +
+                           path.string());
+                return tiles;
+            }
+            Log::Warning("NavMesh: the stored mesh " + path.string() + " is " + why + "; rebuilding it");
+            std::filesystem::remove(path, error);
+            return std::nullopt;
+        }
+    }
+    if (!bakedFolder().empty()) {
+        Log::Info(
+            "NavMesh: no baked mesh for these colliders (tools/bake_navmesh.sh makes them); building it");
+    } else {
+        Log::Debug("NavMesh: nothing stored for these colliders yet; building the mesh");
+    }
+    return std::nullopt;
+}
+
 void NavMeshCache::Store(uint64_t key, const std::vector<Tile>& tiles) {
-    if (!enabled()) {
+    if (folder().empty()) {
         return;
     }
     std::vector<unsigned char> bytes(sizeof(Header));

@@ -27,19 +27,26 @@ public:
         std::vector<unsigned char> data; // as dtCreateNavMeshData made it, before dtNavMesh::addTile
     };
 
-    // An empty folder switches the cache off (the default: tests and tools build every time).
+    // Where built meshes are kept (the data folder's cache); empty keeps none (the default: tests
+    // and tools build every time).
     static void SetFolder(std::filesystem::path folder);
     static const std::filesystem::path& folder();
-    static bool enabled() { return !folder().empty(); }
+    // Meshes baked into the content (tools/bake_navmesh.sh), looked up first and never written:
+    // they make the first start on an empty data folder as quick as the next ones.
+    static void SetBakedFolder(std::filesystem::path folder);
+    static const std::filesystem::path& bakedFolder();
+    static bool enabled() { return !folder().empty() || !bakedFolder().empty(); }
 
     static uint64_t Key(const NavMeshBuildSettings& settings, const NavGeometry& geometry,
                         const NavTileBuilder& builder);
     static std::filesystem::path PathOf(uint64_t key);
 
-    // The stored tiles for `key`; nothing when there is no file, or when it fails a check (logged,
-    // with why, and removed so the rebuild replaces it). `maxPolys` is the mesh's polygons per tile.
+    // The baked or stored tiles for `key`; nothing when there is no file, or when it fails a check
+    // (logged with why; a stored one is removed so the rebuild replaces it). `maxPolys` is the
+    // mesh's polygons per tile.
     static std::optional<std::vector<Tile>> Load(uint64_t key, int maxPolys);
-    // Writes atomically (a temporary file renamed over the old one); a failure is logged once.
+    // Keeps built tiles in folder(), written atomically (a temporary file renamed over the old one);
+    // a failure is logged once.
     static void Store(uint64_t key, const std::vector<Tile>& tiles);
 
     // The checksum the file carries over everything after its header (tests forge files with it).

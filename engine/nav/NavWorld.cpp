@@ -197,11 +197,11 @@ bool NavWorld::BuildAll() {
             return false;
         }
         std::vector<NavMeshCache::Tile> built;
+        const bool keep = !NavMeshCache::folder().empty();
         for (int y = 0; y < tilesY_; ++y) {
             for (int x = 0; x < tilesX_; ++x) {
                 NavMeshCache::Tile tile{x, y, {}};
-                if (BuildTile(builder, x, y, NavMeshCache::enabled() ? &tile.data : nullptr) != nullptr &&
-                    NavMeshCache::enabled()) {
+                if (BuildTile(builder, x, y, keep ? &tile.data : nullptr) != nullptr && keep) {
                     built.push_back(std::move(tile));
                 }
             }
@@ -251,7 +251,8 @@ bool NavWorld::AddStoredTiles(std::vector<NavMeshCache::Tile>& tiles) {
         const dtStatus status = mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr);
         if (dtStatusFailed(status)) {
             dtFree(data);
-            Log::Warning("NavMesh: a stored tile was refused (" + StatusText(status) + "); rebuilding the mesh");
+            Log::Warning("NavMesh: a stored tile was refused (" + StatusText(status) +
+                         "); rebuilding the mesh");
             return false;
         }
     }

@@ -136,7 +136,8 @@ bool FontAtlasCache::Load(uint64_t key, ImFontAtlas& atlas, int fonts) {
         return false;
     }
     const auto reject = [&path](const std::string& why) {
-        Log::Warning("Fonts: the stored atlas " + path.string() + " is " + why + "; rasterising the fonts again");
+        Log::Warning("Fonts: the stored atlas " + path.string() + " is " + why +
+                     "; rasterising the fonts again");
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
         return false;
@@ -171,7 +172,8 @@ bool FontAtlasCache::Load(uint64_t key, ImFontAtlas& atlas, int fonts) {
     Reader reader(begin, begin + payload);
     AtlasValues values{};
     if (!reader.Get(values) || values.width <= 0 || values.height <= 0 || values.width > kMaxSide ||
-        values.height > kMaxSide || values.rectCount > kMaxRects || values.fontCount != static_cast<uint32_t>(fonts)) {
+        values.height > kMaxSide || values.rectCount > kMaxRects ||
+        values.fontCount != static_cast<uint32_t>(fonts)) {
         return reject("broken (its texture or font counts are wrong)");
     }
     std::vector<unsigned char> pixels(static_cast<size_t>(values.width) * static_cast<size_t>(values.height));
@@ -192,7 +194,9 @@ bool FontAtlasCache::Load(uint64_t key, ImFontAtlas& atlas, int fonts) {
         rect.GlyphAdvanceX = stored.glyphAdvanceX;
         rect.GlyphOffset = stored.glyphOffset;
     }
-    const auto validRect = [&rects](int32_t id) { return id == -1 || (id >= 0 && id < static_cast<int32_t>(rects.size())); };
+    const auto validRect = [&rects](int32_t id) {
+        return id == -1 || (id >= 0 && id < static_cast<int32_t>(rects.size()));
+    };
     if (!validRect(values.packIdMouseCursors) || !validRect(values.packIdLines)) {
         return reject("broken (its rectangles are wrong)");
     }
@@ -273,7 +277,8 @@ void FontAtlasCache::Store(uint64_t key, const ImFontAtlas& atlas) {
     values.rectCount = static_cast<uint32_t>(atlas.CustomRects.Size);
     values.fontCount = static_cast<uint32_t>(atlas.Fonts.Size);
     Put(bytes, values);
-    PutBytes(bytes, atlas.TexPixelsAlpha8, static_cast<size_t>(atlas.TexWidth) * static_cast<size_t>(atlas.TexHeight));
+    PutBytes(bytes, atlas.TexPixelsAlpha8,
+             static_cast<size_t>(atlas.TexWidth) * static_cast<size_t>(atlas.TexHeight));
     for (const ImFontAtlasCustomRect& rect : atlas.CustomRects) {
         if (rect.Font != nullptr) {
             return; // glyphs drawn into a font by hand are not kept

@@ -1,3 +1,5 @@
+#include "engine/nav/NavMeshCache.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +11,6 @@
 #include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
-#include "engine/nav/NavMeshCache.h"
 #include "tests/engine/nav/NavFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -63,6 +64,7 @@ protected:
     }
     void TearDown() override {
         NavMeshCache::SetFolder({});
+        NavMeshCache::SetBakedFolder({});
         fs::remove_all(folder);
         NavFixture::TearDown();
     }
@@ -106,7 +108,8 @@ TEST_F(NavMeshStore, ASecondBuildLoadsTheSameMeshByteForByte) {
     EXPECT_TRUE(Loaded());
     EXPECT_EQ(second, reference) << "the loaded mesh is the built one";
     engine::NavMeshPath path;
-    EXPECT_TRUE(NavMesh::CalculatePath(Vector3(-15, 0, 0), Vector3(15, 0, 0), engine::NavMesh::AllAreas, path));
+    EXPECT_TRUE(
+        NavMesh::CalculatePath(Vector3(-15, 0, 0), Vector3(15, 0, 0), engine::NavMesh::AllAreas, path));
 }
 
 TEST_F(NavMeshStore, OtherCollidersGetAFileOfTheirOwn) {
@@ -136,7 +139,8 @@ TEST_F(NavMeshStore, DamagedFilesAreRebuiltWithAReason) {
         {"longer than written", [](Bytes& b) { b.push_back(0); }, "longer than it says"},
         {"not ours", [](Bytes& b) { b[0] = 'X'; }, "not a navigation mesh file"},
         {"another format", [](Bytes& b) { Poke<uint32_t>(b, kFormatAt, 99); }, "another version"},
-        {"another key", [](Bytes& b) { Poke<uint64_t>(b, kKeyAt, Peek<uint64_t>(b, kKeyAt) ^ 1); }, "other colliders"},
+        {"another key", [](Bytes& b) { Poke<uint64_t>(b, kKeyAt, Peek<uint64_t>(b, kKeyAt) ^ 1); },
+         "other colliders"},
         {"one byte changed", [](Bytes& b) { b[b.size() / 2] ^= 0x40; }, "checksum"},
         {"forged link count",
          [](Bytes& b) {
@@ -176,12 +180,54 @@ TEST_F(NavMeshStore, DamagedFilesAreRebuiltWithAReason) {
         testing_support::LogCapture log;
         EXPECT_EQ(Built(), reference);
         EXPECT_FALSE(Loaded());
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.reason)) << (log.lines().empty() ? "" : log.lines()[0].text);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.reason))
+            << (log.lines().empty() ? "" : log.lines()[0].text);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "rebuilding it"));
         EXPECT_EQ(Read(file), good) << "the rebuilt mesh is stored again";
         EXPECT_EQ(Built(), reference);
         EXPECT_TRUE(Loaded());
     }
+}
+
+TEST_F(NavMeshStore, BakedMeshesComeFirstAndAreNeverWritten) {
+    Level();
+    const Bytes reference = Built();
+    const fs::path stored = StoredFile();
+    const fs::path baked = folder / "baked";
+    const fs::path data = folder / "data";
+    fs::create_directories(baked);
+    const fs::path bake = baked / stored.filename();
+    fs::rename(stored, bake);
+    NavMeshCache::SetBakedFolder(baked);
+    NavMeshCache::SetFolder(data);
+    {
+        testing_support::LogCapture log;
+        EXPECT_EQ(Built(), reference);
+        EXPECT_TRUE(Loaded());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "baked tiles from"));
+        EXPECT_FALSE(fs::exists(data)) << "a baked mesh is not kept again";
+    }
+    Bytes damaged = Read(bake);
+    damaged[damaged.size() / 2] ^= 1;
+    Write(bake, damaged);
+    {
+        testing_support::LogCapture log;
+        EXPECT_EQ(Built(), reference);
+        EXPECT_FALSE(Loaded());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the baked mesh"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "checksum"));
+        EXPECT_EQ(Read(bake), damaged) << "the content is never written";
+    }
+    fs::remove(bake);
+    fs::remove_all(data);
+    {
+        testing_support::LogCapture log;
+        Built();
+        EXPECT_FALSE(Loaded());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "no baked mesh"))
+            << "a missing or stale bake is told";
+    }
+    NavMeshCache::SetBakedFolder({});
 }
 
 TEST_F(NavMeshStore, AFolderThatCannotBeWrittenOnlyCostsTheStore) {

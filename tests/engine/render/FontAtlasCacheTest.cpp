@@ -68,7 +68,11 @@ Bytes AtlasBytes() {
         Append(out, font->Glyphs.Data, static_cast<size_t>(font->Glyphs.Size));
         Append(out, font->IndexAdvanceX.Data, static_cast<size_t>(font->IndexAdvanceX.Size));
         Append(out, font->IndexLookup.Data, static_cast<size_t>(font->IndexLookup.Size));
-        const float values[] = {font->FallbackAdvanceX, font->FontSize, font->Scale, font->Ascent, font->Descent,
+        const float values[] = {font->FallbackAdvanceX,
+                                font->FontSize,
+                                font->Scale,
+                                font->Ascent,
+                                font->Descent,
                                 font->FallbackGlyph != nullptr ? font->FallbackGlyph->AdvanceX : -1.0f};
         Append(out, values, IM_ARRAYSIZE(values));
         const ImWchar chars[] = {font->FallbackChar, font->EllipsisChar, font->DotChar};
@@ -102,7 +106,8 @@ protected:
         std::string error;
         EXPECT_TRUE(ImGuiLayer::Initialize(false, error)) << error;
         Bytes bytes = AtlasBytes();
-        const ImVec2 size = Fonts::Get(30.0f, true)->CalcTextSizeA(30.0f, 400.0f, 200.0f, "Level 12 · Héllo…");
+        const ImVec2 size =
+            Fonts::Get(30.0f, true)->CalcTextSizeA(30.0f, 400.0f, 200.0f, "Level 12 · Héllo…");
         Append(bytes, &size, 1);
         ImGuiLayer::BeginFrame();
         ImGui::GetForegroundDrawList()->AddText(Fonts::Get(22.0f), 22.0f, ImVec2(4, 4), IM_COL32_WHITE, "42");
