@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ struct Baked {
 struct FontState {
     std::vector<Baked> baked;
     bool fallback = false;
+    // Rasterises the atlas while the scene loads; joined before anything reads the atlas.
+    std::thread rasteriser;
+    std::optional<uint64_t> storeKey; // the atlas to keep once it is done
 };
 
 FontState& state() {
@@ -110,7 +115,19 @@ const std::vector<float>& Fonts::bakedSizes() {
     return sizes;
 }
 
+void Fonts::Finish() {
+    FontState& s = state();
+    if (s.rasteriser.joinable()) {
+        s.rasteriser.join();
+    }
+    if (s.storeKey) {
+        FontAtlasCache::Store(*s.storeKey, *ImGui::GetIO().Fonts);
+        s.storeKey.reset();
+    }
+}
+
 void Fonts::Build(float dpiScale) {
+    Finish();
     FontState& s = state();
     s.baked.clear();
     ImGuiIO& io = ImGui::GetIO();
@@ -138,8 +155,10 @@ void Fonts::Build(float dpiScale) {
                 s.baked.push_back(
                     {size, Load(atlas, kRegularFile, size, dpiScale), Load(atlas, kBoldFile, size, dpiScale)});
             }
-            atlas.Build();
-            FontAtlasCache::Store(key, atlas);
+            // Only stb_truetype and the atlas itself are touched on the way; the ImGui context is
+            // left alone until Finish.
+            s.rasteriser = std::thread([&atlas] { atlas.Build(); });
+            s.storeKey = key;
         }
     }
     // ImGui's own widgets (the developer inspector) use the small regular face at screen size.
@@ -148,6 +167,7 @@ void Fonts::Build(float dpiScale) {
 }
 
 ImFont* Fonts::Get(float size, bool bold) {
+    Finish();
     const FontState& s = state();
     if (s.baked.empty()) {
         return nullptr;
@@ -165,6 +185,7 @@ bool Fonts::usingFallback() {
 }
 
 void Fonts::Shutdown() {
+    Finish();
     state() = FontState{};
 }
 

@@ -135,7 +135,7 @@ TEST_F(NavMeshStore, DamagedFilesAreRebuiltWithAReason) {
     const Case cases[] = {
         {"empty", [](Bytes& b) { b.clear(); }, "truncated"},
         {"cut inside the header", [](Bytes& b) { b.resize(20); }, "truncated"},
-        {"cut inside a tile", [](Bytes& b) { b.resize(b.size() - 100); }, "truncated"},
+        {"cut inside a tile", [](Bytes& b) { b.erase(b.end() - 100, b.end()); }, "truncated"},
         {"longer than written", [](Bytes& b) { b.push_back(0); }, "longer than it says"},
         {"not ours", [](Bytes& b) { b[0] = 'X'; }, "not a navigation mesh file"},
         {"another format", [](Bytes& b) { Poke<uint32_t>(b, kFormatAt, 99); }, "another version"},

@@ -105,6 +105,7 @@ protected:
         ImGuiLayer::Shutdown();
         std::string error;
         EXPECT_TRUE(ImGuiLayer::Initialize(false, error)) << error;
+        Fonts::Finish();
         Bytes bytes = AtlasBytes();
         const ImVec2 size =
             Fonts::Get(30.0f, true)->CalcTextSizeA(30.0f, 400.0f, 200.0f, "Level 12 · Héllo…");
