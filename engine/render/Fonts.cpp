@@ -155,10 +155,17 @@ void Fonts::Build(float dpiScale) {
                 s.baked.push_back(
                     {size, Load(atlas, kRegularFile, size, dpiScale), Load(atlas, kBoldFile, size, dpiScale)});
             }
-            // Only stb_truetype and the atlas itself are touched on the way; the ImGui context is
-            // left alone until Finish.
-            s.rasteriser = std::thread([&atlas] { atlas.Build(); });
             s.storeKey = key;
+            if (Application::isHeadless()) {
+                // A headless process stays single-threaded: its allocations keep glibc's fast path,
+                // which benchmarks and instruction counts rely on.
+                atlas.Build();
+                Finish();
+            } else {
+                // The windowed process is threaded anyway (the GL driver's workers). Only
+                // stb_truetype and the atlas are touched on the way; the context waits for Finish.
+                s.rasteriser = std::thread([&atlas] { atlas.Build(); });
+            }
         }
     }
     // ImGui's own widgets (the developer inspector) use the small regular face at screen size.
