@@ -1,8 +1,13 @@
 #include "engine/core/CacheFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <utility>
+
+#include <unistd.h>
 
 namespace engine {
 
@@ -48,7 +53,7 @@ std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& file
 bool WriteAtomically(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path temporary = file.string() + ".tmp";
+    const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
     bool written = false;
     {
         std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
@@ -63,6 +68,24 @@ bool WriteAtomically(const std::filesystem::path& file, const std::vector<unsign
         std::filesystem::remove(temporary, error);
     }
     return written;
+}
+
+void KeepNewest(const std::filesystem::path& folder, const std::string& prefix, size_t count) {
+    std::error_code error;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && it->path().extension() == ".bin") {
+            files.emplace_back(std::filesystem::last_write_time(it->path(), error), it->path());
+        }
+    }
+    if (files.size() <= count) {
+        return;
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = count; i < files.size(); ++i) {
+        std::filesystem::remove(files[i].second, error);
+    }
 }
 
 std::string Hex(uint64_t value) {

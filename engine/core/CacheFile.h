@@ -45,11 +45,16 @@ private:
 namespace CacheFile {
 // The whole file; nothing when it does not exist or cannot be read.
 std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& file);
-// Writes a temporary file beside it and renames it into place, so a reader never sees half a
-// file; makes the folder when missing. False on any failure (nothing is left behind).
+// Writes a temporary file beside it (named for this process, so two starts never share one) and
+// renames it into place, so a reader never sees half a file; makes the folder when missing. Not
+// synced: a file cut short by a crash is caught by its reader's checks. False on any failure
+// (nothing is left behind).
 bool WriteAtomically(const std::filesystem::path& file, const std::vector<unsigned char>& bytes);
 // Sixteen hex digits, for file names.
 std::string Hex(uint64_t value);
+// Removes the oldest files of `folder` whose names start with `prefix` (by last write) until at
+// most `count` are left, so files made for older content or other settings do not pile up.
+void KeepNewest(const std::filesystem::path& folder, const std::string& prefix, size_t count);
 } // namespace CacheFile
 
 } // namespace engine

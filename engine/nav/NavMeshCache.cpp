@@ -339,6 +339,7 @@ void NavMeshCache::Store(uint64_t key, const std::vector<Tile>& tiles) {
         return;
     }
     Log::Debug("NavMesh: kept " + std::to_string(tiles.size()) + " tiles in " + path.string());
+    CacheFile::KeepNewest(folder(), "navmesh-", kKeptMeshes);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,8 @@ public:
     static std::string TileProblem(const unsigned char* data, size_t size, int x, int y, int maxPolys);
 
     static constexpr uint32_t kFormatVersion = 1;
+    // Kept meshes beyond this many (the newest stay) are removed when another is stored.
+    static constexpr size_t kKeptMeshes = 32;
 };
 
 } // namespace engine

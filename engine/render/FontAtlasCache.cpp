@@ -314,7 +314,9 @@ void FontAtlasCache::Store(uint64_t key, const ImFontAtlas& atlas) {
             Log::Warning("Fonts: could not keep the font atlas in " + folder().string() +
                          "; the fonts are rasterised again at every start");
         }
+        return;
     }
+    CacheFile::KeepNewest(folder(), "fonts-", kKeptAtlases);
 }
 
 } // namespace engine

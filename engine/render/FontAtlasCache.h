@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,8 @@ public:
 
     static uint64_t Checksum(const unsigned char* bytes, size_t size);
     static constexpr uint32_t kFormatVersion = 1;
+    // A megabyte each: a few pixel densities are kept, the oldest removed past this many.
+    static constexpr size_t kKeptAtlases = 3;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/FontAtlasCache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,25 @@ TEST_F(FontAtlasStore, AStoredAtlasIsTheBuiltOne) {
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder), fs::directory_iterator{}).size(), 2u)
         << "another pixel density is another atlas";
     EXPECT_EQ(Start(), sharp);
+}
+
+TEST_F(FontAtlasStore, OnlyTheNewestAtlasesAreKept) {
+    FontAtlasCache::SetFolder(folder);
+    std::vector<fs::path> kept;
+    for (float density : {1.0f, 1.5f, 2.0f, 3.0f}) {
+        engine::Screen::SetDpiScale(density);
+        Start();
+        std::vector<fs::path> now(fs::directory_iterator(folder), fs::directory_iterator{});
+        for (const fs::path& file : now) {
+            if (std::find(kept.begin(), kept.end(), file) == kept.end()) {
+                kept.push_back(file);
+            }
+        }
+    }
+    const std::vector<fs::path> left(fs::directory_iterator(folder), fs::directory_iterator{});
+    EXPECT_EQ(left.size(), FontAtlasCache::kKeptAtlases);
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_FALSE(fs::exists(kept.front())) << "the oldest goes";
 }
 
 TEST_F(FontAtlasStore, DamagedFilesAreRasterisedAgainWithAReason) {
