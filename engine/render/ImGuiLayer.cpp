@@ -50,7 +50,10 @@ bool ImGuiLayer::Initialize(bool withWindow, std::string& error) {
             return false;
         }
         s.listener =
-            Window::AddEventListener([](const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); });
+            Window::AddEventListener([](const SDL_Event& event) {
+                Fonts::Finish(); // the backend queues input through ImGui's allocator
+                ImGui_ImplSDL2_ProcessEvent(&event);
+            });
     }
     // Last, after the backends have made their allocations: the atlas may be rasterised on a
     // thread until the first frame.
