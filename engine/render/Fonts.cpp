@@ -120,10 +120,10 @@ void Fonts::Finish() {
     if (s.rasteriser.joinable()) {
         s.rasteriser.join();
     }
-    if (s.storeKey) {
+    if (s.storeKey && ImGui::GetCurrentContext() != nullptr) {
         FontAtlasCache::Store(*s.storeKey, *ImGui::GetIO().Fonts);
-        s.storeKey.reset();
     }
+    s.storeKey.reset();
 }
 
 void Fonts::Build(float dpiScale) {
