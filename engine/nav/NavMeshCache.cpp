@@ -18,7 +18,8 @@ constexpr char kMagic[8] = {'L', 'L', 'N', 'A', 'V', 'M', 'S', 'H'};
 // Far above any tile a level makes; a count past it is damage, not a big level.
 constexpr int64_t kMaxCount = 1 << 22;
 
-// The file's first bytes, in the machine's own byte order (a cache never leaves the machine).
+// The file's first bytes, in the machine's own byte order like Detour's tile data (a file from a
+// machine of the other order fails the version check and is rebuilt).
 struct Header {
     char magic[8];
     uint32_t format;
