@@ -18,12 +18,17 @@ mkdir -p "$out"
 echo "== scenario dumps (reference, then this build)"
 "$root/bench/dumps.sh" record "$reference" "$out/dumps" "$reference_root"
 "$root/bench/dumps.sh" compare "$binary" "$out/dumps"
+"$root/bench/dumps.sh" compare-warm "$binary" "$out/dumps"
 
-echo "== start-up phase by phase, both builds in turn, headless then windowed"
+echo "== start-up phase by phase, both builds in turn, headless then windowed, cold then warm"
 "$root/bench/startup.py" --repeat 11 --reference "$reference" --reference-root "$reference_root" \
     --json "$out/startup-headless.json"
+"$root/bench/startup.py" --warm --repeat 11 --reference "$reference" --reference-root "$reference_root" \
+    --json "$out/startup-headless-warm.json"
 "$root/bench/startup.py" --windowed --repeat 9 --reference "$reference" --reference-root "$reference_root" \
     --json "$out/startup-windowed.json"
+"$root/bench/startup.py" --windowed --warm --repeat 9 --reference "$reference" \
+    --reference-root "$reference_root" --json "$out/startup-windowed-warm.json"
 
 echo "== squad growth, whole processes in turn"
 "$root/bench/squad_scale.py" --process --reference "$reference" --reference-root "$reference_root" \

@@ -5,7 +5,11 @@ up to the end of the first frame, and the process is timed from outside (wall, p
 peak resident memory). With --reference the two builds run in turn, run by run, so drift on a
 shared machine hits both alike; medians are printed.
 
-  bench/startup.py [--windowed] [--repeat 9] [--reference OLD_BINARY [--reference-root DIR]]
+  bench/startup.py [--windowed] [--warm] [--repeat 9] [--reference OLD_BINARY [--reference-root DIR]]
+
+--warm keeps the data folder's cache/ (navigation meshes, font atlas) from the uncounted first run,
+so every counted run is a warm start; without it every run starts on an empty folder (the first
+start a player sees).
 
 --windowed opens the real window (under a virtual display of its own, Xvfb, when there is none).
 --reference-root is the content the older build plays when it predates this scene's format
@@ -39,11 +43,17 @@ def start_display():
     return server, ":" + number
 
 
-def run_once(binary, root, windowed, frames, folder, env):
+def run_once(binary, root, windowed, frames, folder, env, warm=False):
     """One start: the phases in ms (step -> ms), wall and processor seconds, peak MiB."""
-    shutil.rmtree(folder, ignore_errors=True)
     data = os.path.join(folder, "data")
+    kept = os.path.join(folder + "-cache")
+    shutil.rmtree(kept, ignore_errors=True)
+    if warm and os.path.isdir(os.path.join(data, "cache")):
+        shutil.move(os.path.join(data, "cache"), kept)
+    shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(data)
+    if os.path.isdir(kept):
+        shutil.move(kept, os.path.join(data, "cache"))
     stats = os.path.join(folder, "stats.csv")
     command = [binary, "--seed", "7", "--data-dir", data, "--content-root", root, "--frames", str(frames),
                "--stats", stats]
@@ -74,6 +84,7 @@ def main():
     parser.add_argument("--reference", help="an older binary, run in turn with this one")
     parser.add_argument("--reference-root", default=ROOT, help="the content the reference plays")
     parser.add_argument("--windowed", action="store_true")
+    parser.add_argument("--warm", action="store_true", help="keep the data folder's cache between runs")
     parser.add_argument("--repeat", type=int, default=9)
     parser.add_argument("--frames", type=int, default=1, help="frames each run plays before quitting")
     parser.add_argument("--json", help="write the medians here")
@@ -90,11 +101,11 @@ def main():
     samples = {name: [] for name, _, _ in builds}
     try:
         for name, binary, root in builds:  # warm the file cache, not counted
-            run_once(binary, root, args.windowed, args.frames, os.path.join(scratch, name), env)
+            run_once(binary, root, args.windowed, args.frames, os.path.join(scratch, name), env, args.warm)
         for _ in range(max(args.repeat, 1)):
             for name, binary, root in builds:
                 samples[name].append(run_once(binary, root, args.windowed, args.frames,
-                                              os.path.join(scratch, name), env))
+                                              os.path.join(scratch, name), env, args.warm))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
         if server is not None:
@@ -106,8 +117,9 @@ def main():
         steps = list(dict.fromkeys(step for run in runs for step in run))
         medians[name] = {step: statistics.median(run[step] for run in runs if step in run) for step in steps}
     steps = list(dict.fromkeys(step for figures in medians.values() for step in figures))
-    print("%s start-up, medians of %d runs%s" % ("windowed" if args.windowed else "headless", args.repeat,
-                                                   ", builds in turn" if args.reference else ""))
+    print("%s %s start-up, medians of %d runs%s" % ("windowed" if args.windowed else "headless",
+                                                      "warm" if args.warm else "cold", args.repeat,
+                                                      ", builds in turn" if args.reference else ""))
     header = "%-28s %10s" % ("phase (ms; peak MiB)", "new")
     if args.reference:
         header += " %10s %8s" % ("reference", "new/ref")
@@ -122,7 +134,8 @@ def main():
         print(line)
     if args.json:
         with open(args.json, "w") as stream:
-            json.dump({"windowed": args.windowed, "repeat": args.repeat, "medians": medians}, stream, indent=1)
+            json.dump({"windowed": args.windowed, "warm": args.warm, "repeat": args.repeat, "medians": medians},
+                      stream, indent=1)
     return 0
 
 

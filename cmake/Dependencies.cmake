@@ -42,8 +42,10 @@ target_link_libraries(ll::sdl INTERFACE SDL2::SDL2)
 # the connection breaks.
 add_library(ll::x11 INTERFACE IMPORTED)
 target_link_libraries(ll::x11 INTERFACE X11::X11)
+# Only its header: the audio module loads the library when it opens a device (MixerLibrary).
 add_library(ll::sdl_mixer INTERFACE IMPORTED)
-target_link_libraries(ll::sdl_mixer INTERFACE SDL2_mixer::SDL2_mixer)
+target_include_directories(ll::sdl_mixer SYSTEM INTERFACE
+  $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 
 add_library(ll::epoxy INTERFACE IMPORTED)
 target_link_libraries(ll::epoxy INTERFACE PkgConfig::EPOXY)

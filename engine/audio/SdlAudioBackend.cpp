@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutputProbe.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -35,21 +36,31 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
         Log::Info(std::string("audio: no audio subsystem (") + SDL_GetError() + "); sound is off");
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+    const MixerLibrary* mixer = MixerLibrary::Load();
+    if (mixer == nullptr) {
+        Log::Info(std::string("audio: no mixer library (") + SDL_GetError() + "); sound is off");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (mixer->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
         Log::Info(std::string("audio: no audio device (") + Mix_GetError() + "); sound is off");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    const int channels = Mix_AllocateChannels(kMixChannels);
+    const int channels = mixer->AllocateChannels(kMixChannels);
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
     backend->voiceOnChannel_.assign(static_cast<size_t>(std::max(channels, 0)), 0);
     return backend;
 }
 
+void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    MixerLibrary::Get().FreeChunk(chunk);
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
+    MixerLibrary::Get().HaltChannel(-1);
     chunks_.clear();
-    Mix_CloseAudio();
+    MixerLibrary::Get().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -60,7 +71,8 @@ Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     auto found = chunks_.find(clip.file);
     if (found == chunks_.end()) {
         const std::string file = AssetDatabase::FileOf(clip.file).string();
-        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(file.empty() ? nullptr : Mix_LoadWAV(file.c_str()));
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(
+            file.empty() ? nullptr : MixerLibrary::Get().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
         if (chunk == nullptr) {
             Log::Warning("audio: cannot load \"" + clip.file + "\" (" + Mix_GetError() + ")");
         }
@@ -83,7 +95,7 @@ void SdlAudioBackend::Start(uint32_t voice, const AudioClip& clip, bool loop, fl
     if (chunk == nullptr) {
         return;
     }
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = MixerLibrary::Get().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || static_cast<size_t>(channel) >= voiceOnChannel_.size()) {
         if (!busyReported_) {
             busyReported_ = true;
@@ -95,13 +107,13 @@ void SdlAudioBackend::Start(uint32_t voice, const AudioClip& clip, bool loop, fl
     channels_.erase(voiceOnChannel_[static_cast<size_t>(channel)]);
     voiceOnChannel_[static_cast<size_t>(channel)] = voice;
     channels_[voice] = channel;
-    Mix_Volume(channel, Volume(gain));
+    MixerLibrary::Get().Volume(channel, Volume(gain));
 }
 
 void SdlAudioBackend::Stop(uint32_t voice) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
-        Mix_HaltChannel(channel);
+        MixerLibrary::Get().HaltChannel(channel);
         voiceOnChannel_[static_cast<size_t>(channel)] = 0;
     }
     channels_.erase(voice);
@@ -113,16 +125,16 @@ void SdlAudioBackend::SetPaused(uint32_t voice, bool paused) {
         return;
     }
     if (paused) {
-        Mix_Pause(channel);
+        MixerLibrary::Get().Pause(channel);
     } else {
-        Mix_Resume(channel);
+        MixerLibrary::Get().Resume(channel);
     }
 }
 
 void SdlAudioBackend::SetGain(uint32_t voice, float gain) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
-        Mix_Volume(channel, Volume(gain));
+        MixerLibrary::Get().Volume(channel, Volume(gain));
     }
 }
 

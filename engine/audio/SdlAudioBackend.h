@@ -28,7 +28,7 @@ public:
 
 private:
     struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        void operator()(Mix_Chunk* chunk) const;
     };
     SdlAudioBackend() = default;
     Mix_Chunk* Chunk(const AudioClip& clip);

@@ -1,7 +1,6 @@
 #include "engine/audio/WavHeader.h"
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -111,8 +110,15 @@ bool WavHeader::ReadFile(const std::filesystem::path& file, WavHeader& out, std:
         error = "the file cannot be opened";
         return false;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
-                                     std::istreambuf_iterator<char>());
+    // In one read: clips are parsed at every scene load, headless too.
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
+    stream.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (size < 0 || !stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        error = "the file cannot be read";
+        return false;
+    }
     return Parse(bytes, out, error);
 }
 

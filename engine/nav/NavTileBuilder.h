@@ -19,6 +19,10 @@ public:
         int size = 0;
     };
 
+    // Part of the stored meshes' key: raise it whenever a change here makes different tiles from
+    // the same colliders, so meshes kept from an older build are not loaded.
+    static constexpr int kVersion = 1;
+
     NavTileBuilder(const NavMeshBuildSettings& settings, const NavGeometry& geometry, const float origin[3]);
 
     float cellSize() const { return cellSize_; }

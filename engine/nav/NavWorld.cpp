@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
+#include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -156,6 +159,7 @@ bool NavWorld::Build(const NavMeshBuildSettings& settings) {
 
 bool NavWorld::BuildAll() {
     DropMesh();
+    loadedStored_ = false;
     if (geometry_.empty()) {
         Log::Warning("NavMesh: no box or mesh collider on the walkable layers; the navigation mesh is empty");
         return false;
@@ -180,16 +184,29 @@ bool NavWorld::BuildAll() {
     params.tileHeight = tileWidth_;
     params.maxTiles = static_cast<int>(tiles);
     params.maxPolys = 1 << (kTileAndPolyBits - tileBits);
-    mesh_.reset(dtAllocNavMesh());
-    if (!mesh_ || dtStatusFailed(mesh_->init(&params))) {
-        Log::Error("NavMesh: could not set up the navigation mesh");
-        mesh_.reset();
+    if (!InitMesh(params)) {
         return false;
     }
-    for (int y = 0; y < tilesY_; ++y) {
-        for (int x = 0; x < tilesX_; ++x) {
-            BuildTile(builder, x, y);
+    // Loading the stored tiles in their order gives the mesh the built one would be, byte for byte.
+    const uint64_t key = NavMeshCache::enabled() ? NavMeshCache::Key(settings_, geometry_, builder) : 0;
+    std::optional<std::vector<NavMeshCache::Tile>> stored = NavMeshCache::Load(key, params.maxPolys);
+    if (stored && AddStoredTiles(*stored)) {
+        loadedStored_ = true;
+    } else {
+        if (stored && !InitMesh(params)) {
+            return false;
         }
+        std::vector<NavMeshCache::Tile> built;
+        const bool keep = !NavMeshCache::folder().empty();
+        for (int y = 0; y < tilesY_; ++y) {
+            for (int x = 0; x < tilesX_; ++x) {
+                NavMeshCache::Tile tile{x, y, {}};
+                if (BuildTile(builder, x, y, keep ? &tile.data : nullptr) != nullptr && keep) {
+                    built.push_back(std::move(tile));
+                }
+            }
+        }
+        NavMeshCache::Store(key, built);
     }
     query_.reset(dtAllocNavMeshQuery());
     if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) {
@@ -201,18 +218,66 @@ bool NavWorld::BuildAll() {
     return true;
 }
 
-void NavWorld::BuildTile(const NavTileBuilder& builder, int tileX, int tileY) {
+bool NavWorld::InitMesh(const dtNavMeshParams& params) {
+    mesh_.reset(dtAllocNavMesh());
+    if (!mesh_ || dtStatusFailed(mesh_->init(&params))) {
+        Log::Error("NavMesh: could not set up the navigation mesh");
+        mesh_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool NavWorld::AddStoredTiles(std::vector<NavMeshCache::Tile>& tiles) {
+    // The build adds tiles row by row; stored ones must come in that order, inside the grid.
+    int previous = -1;
+    for (const NavMeshCache::Tile& tile : tiles) {
+        const int index = tile.y * tilesX_ + tile.x;
+        if (tile.x < 0 || tile.x >= tilesX_ || tile.y < 0 || tile.y >= tilesY_ || index <= previous) {
+            Log::Warning("NavMesh: the stored mesh does not fit this level's tile grid; rebuilding it");
+            return false;
+        }
+        previous = index;
+    }
+    for (NavMeshCache::Tile& tile : tiles) {
+        const int size = static_cast<int>(tile.data.size());
+        auto* data = static_cast<unsigned char*>(dtAlloc(tile.data.size(), DT_ALLOC_PERM));
+        if (data == nullptr) {
+            Log::Error("NavMesh: out of memory for the stored mesh; rebuilding it");
+            return false;
+        }
+        std::memcpy(data, tile.data.data(), tile.data.size());
+        std::vector<unsigned char>().swap(tile.data);
+        const dtStatus status = mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr);
+        if (dtStatusFailed(status)) {
+            dtFree(data);
+            Log::Warning("NavMesh: a stored tile was refused (" + StatusText(status) +
+                         "); rebuilding the mesh");
+            return false;
+        }
+    }
+    return true;
+}
+
+const unsigned char* NavWorld::BuildTile(const NavTileBuilder& builder, int tileX, int tileY,
+                                         std::vector<unsigned char>* copy) {
     LL_ASSERT(mesh_->getTileAt(tileX, tileY, 0) == nullptr, "a tile is built over one still in the mesh");
     const NavTileBuilder::TileData tile = builder.Build(tileX, tileY);
     if (tile.data == nullptr) {
-        return;
+        return nullptr;
+    }
+    if (copy != nullptr) {
+        // Detour writes its links into the data it is given; the copy is the data as built.
+        copy->assign(tile.data, tile.data + tile.size);
     }
     const dtStatus status = mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr);
     if (dtStatusFailed(status)) {
         dtFree(tile.data);
         Log::Error(builder.TileName(tileX, tileY) + " could not be added to the navigation mesh (" +
                    StatusText(status) + "); agents cannot walk there");
+        return nullptr;
     }
+    return tile.data;
 }
 
 bool NavWorld::Rebuild() {
@@ -305,6 +370,25 @@ int NavWorld::tileCount() const {
         count += tile != nullptr && tile->header != nullptr ? 1 : 0;
     }
     return count;
+}
+
+std::vector<unsigned char> NavWorld::MeshBytes() const {
+    std::vector<unsigned char> bytes;
+    if (!mesh_) {
+        return bytes;
+    }
+    const dtNavMesh& mesh = *mesh_;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile == nullptr || tile->header == nullptr) {
+            continue;
+        }
+        const dtTileRef ref = mesh.getTileRef(tile);
+        const auto* raw = reinterpret_cast<const unsigned char*>(&ref);
+        bytes.insert(bytes.end(), raw, raw + sizeof(ref));
+        bytes.insert(bytes.end(), tile->data, tile->data + tile->dataSize);
+    }
+    return bytes;
 }
 
 bool NavWorld::Nearest(const Vector3& source, float maxDistance, const dtQueryFilter& filter,

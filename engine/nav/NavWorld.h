@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
 
@@ -13,6 +14,7 @@ class dtCrowd;
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
+struct dtNavMeshParams;
 
 namespace engine {
 
@@ -36,6 +38,11 @@ public:
     bool hasMesh() const { return mesh_ != nullptr; }
     const NavMeshBuildSettings& settings() const { return settings_; }
     int tileCount() const;
+    // True when the last full build loaded its tiles from the stored meshes instead of Recast.
+    bool loadedStoredMesh() const { return loadedStored_; }
+    // Every tile's reference and bytes (its data with Detour's links), slot by slot: two meshes
+    // agents move alike on give the same bytes.
+    std::vector<unsigned char> MeshBytes() const;
 
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const;
     bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) const;
@@ -67,7 +74,12 @@ private:
 
     bool BuildAll();
     // Builds one tile and adds it to the mesh; a tile Detour refuses is logged by name and freed.
-    void BuildTile(const NavTileBuilder& builder, int tileX, int tileY);
+    // Null when the tile is empty or Detour refused it.
+    const unsigned char* BuildTile(const NavTileBuilder& builder, int tileX, int tileY,
+                                   std::vector<unsigned char>* copy = nullptr);
+    bool InitMesh(const dtNavMeshParams& params);
+    // Adds stored tiles in their order; false (nothing half-added left) when one does not fit.
+    bool AddStoredTiles(std::vector<NavMeshCache::Tile>& tiles);
     void DropMesh();
     void ResetCrowd();
     void Place(NavMeshAgent& agent, const Vector3& position);
@@ -87,6 +99,7 @@ private:
     int tilesX_ = 0;
     int tilesY_ = 0;
     uint64_t watchedChanges_ = 0;
+    bool loadedStored_ = false;
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtNavMeshQuery, Deleters> query_;
     std::unique_ptr<dtCrowd, Deleters> crowd_;

@@ -19,8 +19,12 @@ public:
     static const std::vector<float>& bakedSizes();
 
     // Fills the current ImGui context's atlas (call before its first frame). Missing font files
-    // are reported and replaced by ImGui's built-in font.
+    // are reported and replaced by ImGui's built-in font. With a window, an atlas not found in the
+    // cache is rasterised on a thread of its own while start-up goes on; nothing may read the atlas
+    // or allocate through ImGui until Finish, which Get, frames and Shutdown call first.
     static void Build(float dpiScale);
+    // Waits for the atlas being rasterised (and keeps it in the cache).
+    static void Finish();
     // The baked font to draw text of `size` screen pixels with; null before Build.
     static ImFont* Get(float size, bool bold = false);
     // True when the DejaVu files were missing and every size is ImGui's built-in font.

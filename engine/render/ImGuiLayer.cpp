@@ -37,7 +37,6 @@ bool ImGuiLayer::Initialize(bool withWindow, std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // no imgui.ini beside the binary
     io.LogFilename = nullptr;
-    Fonts::Build(Screen::dpiScale());
     if (withWindow) {
         if (!ImGui_ImplSDL2_InitForOpenGL(Window::handle(), Window::glContext())) {
             error = "the ImGui SDL2 backend did not start";
@@ -51,8 +50,14 @@ bool ImGuiLayer::Initialize(bool withWindow, std::string& error) {
             return false;
         }
         s.listener =
-            Window::AddEventListener([](const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); });
+            Window::AddEventListener([](const SDL_Event& event) {
+                Fonts::Finish(); // the backend queues input through ImGui's allocator
+                ImGui_ImplSDL2_ProcessEvent(&event);
+            });
     }
+    // Last, after the backends have made their allocations: the atlas may be rasterised on a
+    // thread until the first frame.
+    Fonts::Build(Screen::dpiScale());
     s.withWindow = withWindow;
     s.initialized = true;
     return true;
@@ -63,6 +68,7 @@ void ImGuiLayer::Shutdown() {
     if (!s.initialized) {
         return;
     }
+    Fonts::Finish();
     if (s.frameActive) {
         ImGui::EndFrame();
     }
@@ -85,6 +91,7 @@ void ImGuiLayer::BeginFrame() {
     if (!s.initialized || s.frameActive) {
         return;
     }
+    Fonts::Finish();
     if (s.withWindow) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();

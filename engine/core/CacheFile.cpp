@@ -1,0 +1,101 @@
+#include "engine/core/CacheFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <unistd.h>
+
+namespace engine {
+
+uint64_t ContentHash::Of(const unsigned char* bytes, size_t size) {
+    constexpr uint64_t kPrime1 = 11400714785074694791ull;
+    constexpr uint64_t kPrime2 = 14029467366897019727ull;
+    uint64_t sum = size * kPrime1;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof(word));
+        sum ^= word * kPrime2;
+        sum = ((sum << 31) | (sum >> 33)) * kPrime1;
+    }
+    ContentHash tail;
+    tail.Value(sum);
+    tail.Bytes(bytes + at, size - at);
+    uint64_t value = tail.value();
+    value ^= value >> 33;
+    value *= kPrime2;
+    value ^= value >> 29;
+    return value;
+}
+
+} // namespace engine
+
+namespace engine::CacheFile {
+
+std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteAtomically(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
+    bool written = false;
+    {
+        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        written = static_cast<bool>(stream.flush());
+    }
+    if (written) {
+        std::filesystem::rename(temporary, file, error);
+        written = !error;
+    }
+    if (!written) {
+        std::filesystem::remove(temporary, error);
+    }
+    return written;
+}
+
+void KeepNewest(const std::filesystem::path& folder, const std::string& prefix, size_t count) {
+    std::error_code error;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && it->path().extension() == ".bin") {
+            files.emplace_back(std::filesystem::last_write_time(it->path(), error), it->path());
+        }
+    }
+    if (files.size() <= count) {
+        return;
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = count; i < files.size(); ++i) {
+        std::filesystem::remove(files[i].second, error);
+    }
+}
+
+std::string Hex(uint64_t value) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        text[static_cast<size_t>(i)] = kDigits[value & 15u];
+        value >>= 4;
+    }
+    return text;
+}
+
+} // namespace engine::CacheFile

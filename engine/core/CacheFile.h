@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// FNV-1a, 64 bits, for keys over build inputs; Of for checksums over cache files. Not for anything that
+// must resist a deliberate forger; cache readers check the structure of what they load as well.
+class ContentHash {
+public:
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value_ = (value_ ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    template <class T> void Value(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&value, sizeof(value));
+    }
+    template <class T> void Values(const std::vector<T>& values) {
+        Value(values.size());
+        Bytes(values.data(), values.size() * sizeof(T));
+    }
+    void Text(const std::string& text) {
+        Value(text.size());
+        Bytes(text.data(), text.size());
+    }
+    uint64_t value() const { return value_; }
+
+    // A checksum over a whole file's contents, eight bytes a step (the font atlas is a megabyte).
+    static uint64_t Of(const unsigned char* bytes, size_t size);
+
+private:
+    uint64_t value_ = 14695981039346656037ull;
+};
+
+// Files of the caches kept in the data folder.
+namespace CacheFile {
+// The whole file; nothing when it does not exist or cannot be read.
+std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& file);
+// Writes a temporary file beside it (named for this process, so two starts never share one) and
+// renames it into place, so a reader never sees half a file; makes the folder when missing. Not
+// synced: a file cut short by a crash is caught by its reader's checks. False on any failure
+// (nothing is left behind).
+bool WriteAtomically(const std::filesystem::path& file, const std::vector<unsigned char>& bytes);
+// Sixteen hex digits, for file names.
+std::string Hex(uint64_t value);
+// Removes the oldest files of `folder` whose names start with `prefix` (by last write) until at
+// most `count` are left, so files made for older content or other settings do not pile up.
+void KeepNewest(const std::filesystem::path& folder, const std::string& prefix, size_t count);
+} // namespace CacheFile
+
+} // namespace engine
