@@ -38,6 +38,7 @@ struct BodyBinding {
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     uint64_t transformVersion = UINT64_MAX;
+    uint64_t poseStamp = 0; // moves on whenever the Bullet body's pose may have changed
     btTransform beforeStep;
     std::optional<Vector3> pendingPosition;
     std::optional<Quaternion> pendingRotation;

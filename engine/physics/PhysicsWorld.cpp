@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -48,6 +49,18 @@ btVector3 Factors(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
 
 bool SamePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
+}
+
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::bit_cast<uint32_t>(a.x()) == std::bit_cast<uint32_t>(b.x()) &&
+           std::bit_cast<uint32_t>(a.y()) == std::bit_cast<uint32_t>(b.y()) &&
+           std::bit_cast<uint32_t>(a.z()) == std::bit_cast<uint32_t>(b.z());
+}
+
+// Bit for bit, so that a pose counted as unchanged gives exactly the same results downstream.
+bool SamePoseBits(const btTransform& a, const btTransform& b) {
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
 }
 
 // Bullet's dispatcher, asked in addition whether the two sides' layers push each other apart.
@@ -126,6 +139,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
     std::vector<ContactTracker::Event> exits = contacts_.TakePairsOf(collider);
     Detach(collider);
     LL_ASSERT(binding->body == nullptr && !binding->objectInWorld, "a removed collider is still in the world");
+    grid_.Forget(binding->gridEntry);
     Collider* last = colliders_.back();
     colliders_[binding->slot] = last;
     last->binding()->slot = binding->slot;
@@ -156,6 +170,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     binding->body->setWorldTransform(pose);
     binding->body->setInterpolationWorldTransform(pose);
     binding->transformVersion = rigidbody.transform()->worldVersion();
+    binding->poseStamp = NextStamp();
     bodies_.push_back(binding.get());
     rigidbody.SetBinding(std::move(binding));
     ApplySettings(*rigidbody.binding());
@@ -258,6 +273,7 @@ void PhysicsWorld::Bind(Collider& collider) {
     binding.shape->shape->setUserPointer(&collider);
     binding.body = body;
     binding.needsBind = false;
+    binding.poseStamp = NextStamp();
     if (body != nullptr && !binding.trigger) {
         BodyBinding& bodyBinding = *body->binding();
         LL_ASSERT(std::find(bodyBinding.children.begin(), bodyBinding.children.end(), &collider) ==
@@ -338,6 +354,7 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
                   "a compound child is not a solid collider bound to its body");
         compound->addChildShape(toBody * ColliderPose(child), childBinding.shape->shape.get());
         childBinding.childIndex = static_cast<int>(i);
+        childBinding.poseStamp = NextStamp();
         body.layers |= 1u << childBinding.layer;
     }
     body.body->setCollisionShape(compound.get());
@@ -424,6 +441,7 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
             binding.needsBind = true;
         } else if (binding.object != nullptr) {
             Changed();
+            binding.poseStamp = NextStamp();
             binding.object->setWorldTransform(ColliderPose(collider));
             if (binding.objectInWorld) {
                 world_->updateSingleAabb(binding.object.get());
@@ -433,6 +451,7 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
             BodyBinding& body = *binding.body->binding();
             const btTransform local = PoseOf(*binding.body->transform()).inverse() * ColliderPose(collider);
             body.compound->updateChildTransform(binding.childIndex, local, true);
+            binding.poseStamp = NextStamp();
             Changed();
             RefreshAabb(body);
         }
@@ -483,6 +502,7 @@ void PhysicsWorld::SyncBodyPose(BodyBinding& binding) {
             body.setInterpolationWorldTransform(pose);
         }
         binding.movedByCall = true;
+        binding.poseStamp = NextStamp();
         RefreshAabb(binding);
         Changed();
         return;
@@ -495,6 +515,7 @@ void PhysicsWorld::SyncBodyPose(BodyBinding& binding) {
     const btTransform pose = PoseOf(transform);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
+    binding.poseStamp = NextStamp();
     RefreshAabb(binding);
     Changed();
 }
@@ -526,6 +547,7 @@ void PhysicsWorld::WriteBack(BodyBinding& binding) {
     for (Collider* trigger : binding.triggers) {
         ColliderBinding& triggerBinding = *trigger->binding();
         if (triggerBinding.objectInWorld) {
+            triggerBinding.poseStamp = NextStamp();
             triggerBinding.object->setWorldTransform(ColliderPose(*trigger));
             world_->updateSingleAabb(triggerBinding.object.get());
             triggerBinding.transformVersion = trigger->transform()->worldVersion();
@@ -548,6 +570,9 @@ void PhysicsWorld::Step(float seconds) {
     }
     world_->stepSimulation(seconds, 0);
     for (BodyBinding* body : bodies_) {
+        if (!SamePoseBits(body->body->getWorldTransform(), body->beforeStep)) {
+            body->poseStamp = NextStamp();
+        }
         WriteBack(*body);
     }
     // Bullet updates boxes before integrating; bring them to where the bodies ended up.

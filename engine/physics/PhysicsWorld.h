@@ -87,6 +87,7 @@ private:
     void TakeOutOfWorld(BodyBinding& body);
     void BumpLayer(int layer) { ++layerVersions_[layer]; }
     void Changed() { ++version_; }
+    uint64_t NextStamp() { return ++stamp_; }
 
     // Declared before the Bullet objects: the broadphase keeps a pointer to it.
     CollisionRules rules_;
@@ -101,6 +102,7 @@ private:
     std::array<uint64_t, 32> layerVersions_{};
     QueryGrid grid_;
     uint64_t version_ = 0; // bumped by anything that moves, adds or removes a shape
+    uint64_t stamp_ = 0; // source of the pose stamps of bindings
     bool structureDirty_ = false;
     bool rulesDirty_ = false;
     bool stepping_ = false;
