@@ -10,6 +10,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/BoxRefresh.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ struct BodyBinding {
 
     uint64_t transformVersion = UINT64_MAX;
     uint64_t poseStamp = 0; // moves on whenever the Bullet body's pose may have changed
+    BoxInputs box;
     btTransform beforeStep;
     std::optional<Vector3> pendingPosition;
     std::optional<Quaternion> pendingRotation;

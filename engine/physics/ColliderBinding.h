@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "engine/core/Vector3.h"
+#include "engine/physics/BoxRefresh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -42,6 +43,7 @@ struct ColliderBinding {
     // is set again; the overlap grid refreshes only the entries whose stamps moved.
     uint64_t poseStamp = 0;
     int gridEntry = -1; // its entry in the overlap grid, once a refresh has seen it
+    BoxInputs box;      // of its own Bullet object
     bool needsBind = true;
 };
 

@@ -92,8 +92,7 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<RulesDispatcher>(config_.get(), rules_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world_->getPairCache()->setOverlapFilterCallback(&rules_);
     // Static objects sleep and are refreshed by hand when their transform moves.
@@ -216,6 +215,7 @@ void PhysicsWorld::TakeOutOfWorld(BodyBinding& body) {
         world_->removeRigidBody(body.body.get());
         body.inWorld = false;
     }
+    body.box.valid = false;
     body.dirty = true;
     structureDirty_ = true;
 }
@@ -329,7 +329,8 @@ void PhysicsWorld::AddObject(ColliderBinding& binding) {
     world_->addCollisionObject(binding.object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
     binding.object->setActivationState(binding.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    world_->updateSingleAabb(binding.object.get());
+    binding.box.valid = false;
+    world_->RefreshBox(*binding.object);
     binding.objectInWorld = true;
 }
 
@@ -338,6 +339,7 @@ void PhysicsWorld::RemoveObject(ColliderBinding& binding) {
         world_->removeCollisionObject(binding.object.get());
         binding.objectInWorld = false;
     }
+    binding.box.valid = false;
 }
 
 void PhysicsWorld::RebuildCompound(BodyBinding& body) {
@@ -359,6 +361,7 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
     }
     body.body->setCollisionShape(compound.get());
     body.compound = std::move(compound);
+    body.box.valid = false;
 }
 
 void PhysicsWorld::RebuildBody(BodyBinding& body) {
@@ -444,13 +447,14 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
             binding.poseStamp = NextStamp();
             binding.object->setWorldTransform(ColliderPose(collider));
             if (binding.objectInWorld) {
-                world_->updateSingleAabb(binding.object.get());
+                world_->RefreshBox(*binding.object);
             }
         } else if (binding.body != nullptr && binding.childIndex >= 0 &&
                    collider.gameObject() != binding.body->gameObject()) {
             BodyBinding& body = *binding.body->binding();
             const btTransform local = PoseOf(*binding.body->transform()).inverse() * ColliderPose(collider);
             body.compound->updateChildTransform(binding.childIndex, local, true);
+            body.box.valid = false;
             binding.poseStamp = NextStamp();
             Changed();
             RefreshAabb(body);
@@ -523,7 +527,7 @@ void PhysicsWorld::SyncBodyPose(BodyBinding& binding) {
 // Queries between steps go through the broadphase, so moved bodies update their box at once.
 void PhysicsWorld::RefreshAabb(BodyBinding& body) {
     if (body.inWorld) {
-        world_->updateSingleAabb(body.body.get());
+        world_->RefreshBox(*body.body);
     }
 }
 
@@ -549,7 +553,7 @@ void PhysicsWorld::WriteBack(BodyBinding& binding) {
         if (triggerBinding.objectInWorld) {
             triggerBinding.poseStamp = NextStamp();
             triggerBinding.object->setWorldTransform(ColliderPose(*trigger));
-            world_->updateSingleAabb(triggerBinding.object.get());
+            world_->RefreshBox(*triggerBinding.object);
             triggerBinding.transformVersion = trigger->transform()->worldVersion();
         }
     }
@@ -576,7 +580,7 @@ void PhysicsWorld::Step(float seconds) {
         WriteBack(*body);
     }
     // Bullet updates boxes before integrating; bring them to where the bodies ended up.
-    world_->updateAabbs();
+    world_->RefreshActiveBoxes(SteppedWorld::Pass::Anytime);
     Changed();
     contacts_.Update(*dispatcher_, rules_);
     stepping_ = false;

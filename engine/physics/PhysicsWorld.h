@@ -8,6 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Vector3.h"
+#include "engine/physics/BoxRefresh.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/QueryGrid.h"
@@ -95,7 +96,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SteppedWorld> world_;
     ContactTracker contacts_;
     std::vector<Collider*> colliders_;
     std::vector<BodyBinding*> bodies_;
