@@ -1,27 +1,14 @@
 #include "engine/physics/BoxRefresh.h"
 
-#include <bit>
-#include <cstdint>
-
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "engine/physics/BodyBinding.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBinding.h"
 
 namespace engine {
 
 namespace {
-
-bool SameBits(const btVector3& a, const btVector3& b) {
-    return std::bit_cast<uint32_t>(a.x()) == std::bit_cast<uint32_t>(b.x()) &&
-           std::bit_cast<uint32_t>(a.y()) == std::bit_cast<uint32_t>(b.y()) &&
-           std::bit_cast<uint32_t>(a.z()) == std::bit_cast<uint32_t>(b.z());
-}
-
-bool SameBits(const btTransform& a, const btTransform& b) {
-    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
-           SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
-}
 
 BoxInputs* InputsOf(btCollisionObject& object) {
     if (object.getUserIndex() == ColliderBinding::kUserIndex) {

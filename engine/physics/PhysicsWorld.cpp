@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -49,18 +48,6 @@ btVector3 Factors(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
 
 bool SamePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
-}
-
-bool SameBits(const btVector3& a, const btVector3& b) {
-    return std::bit_cast<uint32_t>(a.x()) == std::bit_cast<uint32_t>(b.x()) &&
-           std::bit_cast<uint32_t>(a.y()) == std::bit_cast<uint32_t>(b.y()) &&
-           std::bit_cast<uint32_t>(a.z()) == std::bit_cast<uint32_t>(b.z());
-}
-
-// Bit for bit, so that a pose counted as unchanged gives exactly the same results downstream.
-bool SamePoseBits(const btTransform& a, const btTransform& b) {
-    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
-           SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
 }
 
 // Bullet's dispatcher, asked in addition whether the two sides' layers push each other apart.
@@ -443,9 +430,12 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
         if (transform.parent() != binding.parent || !(transform.lossyScale() == binding.scale)) {
             binding.needsBind = true;
         } else if (binding.object != nullptr) {
-            Changed();
-            binding.poseStamp = NextStamp();
-            binding.object->setWorldTransform(ColliderPose(collider));
+            const btTransform pose = ColliderPose(collider);
+            if (!SameBits(pose, binding.object->getWorldTransform())) {
+                Changed();
+                binding.poseStamp = NextStamp();
+                binding.object->setWorldTransform(pose);
+            }
             if (binding.objectInWorld) {
                 world_->RefreshBox(*binding.object);
             }
@@ -453,10 +443,13 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
                    collider.gameObject() != binding.body->gameObject()) {
             BodyBinding& body = *binding.body->binding();
             const btTransform local = PoseOf(*binding.body->transform()).inverse() * ColliderPose(collider);
-            body.compound->updateChildTransform(binding.childIndex, local, true);
-            body.box.valid = false;
-            binding.poseStamp = NextStamp();
-            Changed();
+            // Setting the same child pose again would recompute the same compound box.
+            if (!SameBits(local, body.compound->getChildTransform(binding.childIndex))) {
+                body.compound->updateChildTransform(binding.childIndex, local, true);
+                body.box.valid = false;
+                binding.poseStamp = NextStamp();
+                Changed();
+            }
             RefreshAabb(body);
         }
     }
@@ -517,6 +510,10 @@ void PhysicsWorld::SyncBodyPose(BodyBinding& binding) {
     }
     binding.transformVersion = transform.worldVersion();
     const btTransform pose = PoseOf(transform);
+    if (SameBits(pose, body.getWorldTransform()) && SameBits(pose, body.getInterpolationWorldTransform())) {
+        RefreshAabb(binding);
+        return;
+    }
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     binding.poseStamp = NextStamp();
@@ -551,8 +548,11 @@ void PhysicsWorld::WriteBack(BodyBinding& binding) {
     for (Collider* trigger : binding.triggers) {
         ColliderBinding& triggerBinding = *trigger->binding();
         if (triggerBinding.objectInWorld) {
-            triggerBinding.poseStamp = NextStamp();
-            triggerBinding.object->setWorldTransform(ColliderPose(*trigger));
+            const btTransform pose = ColliderPose(*trigger);
+            if (!SameBits(pose, triggerBinding.object->getWorldTransform())) {
+                triggerBinding.poseStamp = NextStamp();
+                triggerBinding.object->setWorldTransform(pose);
+            }
             world_->RefreshBox(*triggerBinding.object);
             triggerBinding.transformVersion = trigger->transform()->worldVersion();
         }
@@ -574,7 +574,7 @@ void PhysicsWorld::Step(float seconds) {
     }
     world_->stepSimulation(seconds, 0);
     for (BodyBinding* body : bodies_) {
-        if (!SamePoseBits(body->body->getWorldTransform(), body->beforeStep)) {
+        if (!SameBits(body->body->getWorldTransform(), body->beforeStep)) {
             body->poseStamp = NextStamp();
         }
         WriteBack(*body);
