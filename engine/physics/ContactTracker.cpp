@@ -25,10 +25,6 @@ constexpr float kTouchDistance = 0.01f;
 // Contact points handed to OnCollisionEnter per pair.
 constexpr size_t kMaxContacts = 8;
 
-Collider* ResolveCollider(ObjectId id) {
-    return dynamic_cast<Collider*>(Object::Resolve(id));
-}
-
 Vector3 VelocityOf(const Collider& collider) {
     const Rigidbody* body = collider.attachedRigidbody();
     return body != nullptr ? body->velocity() : Vector3::zero();
@@ -101,11 +97,11 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRu
         if (first.key.trigger) {
             events.push_back({ongoing ? Kind::TriggerStay : Kind::TriggerEnter,
                               first.key,
-                              first.a->id(),
-                              first.b->id(),
+                              Ref<Collider>(first.a),
+                              Ref<Collider>(first.b),
                               {}});
         } else if (!ongoing) {
-            Event event{Kind::CollisionEnter, first.key, first.a->id(), first.b->id(), {}};
+            Event event{Kind::CollisionEnter, first.key, Ref<Collider>(first.a), Ref<Collider>(first.b), {}};
             for (size_t k = i; k < end && event.contacts.size() < kMaxContacts; ++k) {
                 event.contacts.push_back(touches_[k].point);
             }
@@ -123,7 +119,8 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRu
 
 ContactTracker::Event ContactTracker::ExitOf(const Pair& pair) {
     Event exit{
-        pair.key.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair.key, pair.a->id(), pair.b->id(), {}};
+        pair.key.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair.key, Ref<Collider>(pair.a),
+        Ref<Collider>(pair.b), {}};
     exit.toA = pair.enteredA;
     exit.toB = pair.enteredB;
     return exit;
@@ -152,8 +149,8 @@ void ContactTracker::Deliver(std::vector<Event>& events) {
     for (const Event& event : events) {
         const bool exit = IsExit(event.kind);
         for (int side = 0; side < 2; ++side) {
-            Collider* a = ResolveCollider(event.a);
-            Collider* b = ResolveCollider(event.b);
+            Collider* a = event.a.get();
+            Collider* b = event.b.get();
             if (a == nullptr || b == nullptr) {
                 break;
             }
@@ -197,11 +194,22 @@ void ContactTracker::DeliverSide(Collider& self, Collider& other, const Event& e
     }
     // Handlers may destroy either side or other receivers: each is looked up again before its call.
     const Ref<Collider> otherRef(&other);
+    if (depth_ == receivers_.size()) {
+        receivers_.emplace_back();
+    }
+    std::vector<Ref<Behaviour>>& receivers = receivers_[depth_];
+    struct Level {
+        size_t& depth;
+        explicit Level(size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+    } level(depth_);
     for (GameObject* target : targets) {
         if (target == nullptr || !target->activeInHierarchy()) {
             continue;
         }
-        std::vector<Ref<Behaviour>> receivers;
+        receivers.clear();
         for (const auto& component : target->components()) {
             if (Behaviour* receiver = detail::ComponentCast<Behaviour>(component.get())) {
                 receivers.emplace_back(receiver);
