@@ -31,6 +31,9 @@ struct BodyBinding {
     std::vector<Collider*> children; // solid colliders, in compound order
     std::vector<Collider*> triggers; // trigger colliders riding along
     uint32_t layers = 0;             // union of the children's layers, as bits
+    // Every child is a capsule or a convex hull: Bullet pairs such a child with any convex shape
+    // through an algorithm that makes its contact manifold only when it first runs.
+    bool lazyChildren = true;
 
     // Settings the Bullet body was last given.
     float mass = -1.0f;

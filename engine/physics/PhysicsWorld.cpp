@@ -336,6 +336,7 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
         std::make_unique<btCompoundShape>(body.children.size() > 8, static_cast<int>(body.children.size()));
     const btTransform toBody = PoseOf(*body.rigidbody->transform()).inverse();
     body.layers = 0;
+    body.lazyChildren = true;
     for (size_t i = 0; i < body.children.size(); ++i) {
         Collider& child = *body.children[i];
         ColliderBinding& childBinding = *child.binding();
@@ -345,7 +346,9 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
         childBinding.childIndex = static_cast<int>(i);
         childBinding.poseStamp = NextStamp();
         body.layers |= 1u << childBinding.layer;
+        body.lazyChildren = body.lazyChildren && CollisionRules::MakesManifoldLazily(*childBinding.shape->shape);
     }
+    compound->setUserPointer(&body);
     body.body->setCollisionShape(compound.get());
     body.compound = std::move(compound);
     body.box.valid = false;
