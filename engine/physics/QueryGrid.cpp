@@ -165,8 +165,9 @@ void QueryGrid::Build(const PhysicsWorld& world) {
     columns_ = static_cast<int>((maxX - minX) / cellSize_) + 1;
     rows_ = static_cast<int>((maxZ - minZ) / cellSize_) + 1;
     cells_.resize(static_cast<size_t>(columns_ * rows_));
-    for (std::vector<Item>& cell : cells_) {
-        cell.clear();
+    for (Cell& cell : cells_) {
+        cell.items.clear();
+        cell.layers = 0;
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (spots_[i].present) {
@@ -195,7 +196,9 @@ void QueryGrid::Insert(int index) {
     }
     for (int row = spot.firstRow; row <= spot.lastRow; ++row) {
         for (int column = spot.firstColumn; column <= spot.lastColumn; ++column) {
-            cells_[static_cast<size_t>(row * columns_ + column)].push_back(item);
+            Cell& cell = cells_[static_cast<size_t>(row * columns_ + column)];
+            cell.items.push_back(item);
+            cell.layers |= item.layerBit;
         }
     }
 }
@@ -216,7 +219,12 @@ void QueryGrid::Remove(int index) {
     } else {
         for (int row = spot.firstRow; row <= spot.lastRow; ++row) {
             for (int column = spot.firstColumn; column <= spot.lastColumn; ++column) {
-                drop(cells_[static_cast<size_t>(row * columns_ + column)]);
+                Cell& cell = cells_[static_cast<size_t>(row * columns_ + column)];
+                drop(cell.items);
+                cell.layers = 0;
+                for (const Item& item : cell.items) {
+                    cell.layers |= item.layerBit;
+                }
             }
         }
     }
@@ -271,7 +279,11 @@ void QueryGrid::Collect(const btVector3& min, const btVector3& max, uint32_t lay
     const int lastRow = Row(max.z());
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            for (const Item& item : cells_[static_cast<size_t>(row * columns_ + column)]) {
+            const Cell& cell = cells_[static_cast<size_t>(row * columns_ + column)];
+            if ((cell.layers & layers) == 0) {
+                continue;
+            }
+            for (const Item& item : cell.items) {
                 // An entry spanning several cells is reported by the first one both share.
                 if (column == std::max(item.firstColumn, firstColumn) &&
                     row == std::max(item.firstRow, firstRow) && Accepts(item, min, max, layers, triggers)) {

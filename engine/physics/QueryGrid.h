@@ -79,7 +79,11 @@ private:
     std::vector<Spot> spots_;
     std::vector<int> free_; // entries of colliders that left
     std::vector<Item> big_; // entries covering too many cells, checked on every query
-    std::vector<std::vector<Item>> cells_;
+    struct Cell {
+        std::vector<Item> items;
+        uint32_t layers = 0; // union of the items' layers: a query skips cells without its layers
+    };
+    std::vector<Cell> cells_;
     float originX_ = 0.0f;
     float originZ_ = 0.0f;
     float cellSize_ = 4.0f;
