@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-constexpr float kMinCellSize = 3.0f;
+constexpr float kMinCellSize = 5.0f;
 constexpr float kMaxCells = 65536.0f;
 // An entry spanning more cells than this goes to the list checked on every query.
 constexpr int kBigCells = 64;
