@@ -108,8 +108,9 @@ int QueryGrid::NewEntry(Collider& collider) {
         entries_.emplace_back();
         spots_.emplace_back();
     }
-    entries_[static_cast<size_t>(index)] = Entry{};
-    entries_[static_cast<size_t>(index)].collider = &collider;
+    Entry& entry = entries_[static_cast<size_t>(index)];
+    entry.collider = &collider;
+    entry.shape = nullptr; // pose and box are read before the entry is placed
     spots_[static_cast<size_t>(index)] = Spot{};
     return index;
 }
