@@ -38,20 +38,35 @@ bool IsExit(ContactTracker::Kind kind) {
 
 void ContactTracker::Gather(btCollisionDispatcher& dispatcher, const CollisionRules& rules) {
     touches_.clear();
+    order_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const int count = manifold->getNumContacts();
+        // The points of one manifold almost always share their child indices: look the colliders
+        // and the rules up once per pair of indices.
+        int index0 = -1;
+        int index1 = -1;
+        Collider* a0 = nullptr;
+        Collider* b0 = nullptr;
+        bool allowed = false;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             if (point.getDistance() > kTouchDistance) {
                 continue;
             }
-            Collider* a = PhysicsWorld::ColliderOf(*manifold->getBody0(), point.m_index0);
-            Collider* b = PhysicsWorld::ColliderOf(*manifold->getBody1(), point.m_index1);
-            if (a == nullptr || b == nullptr || a == b || !rules.Allows(*a, *b)) {
+            if (j == 0 || point.m_index0 != index0 || point.m_index1 != index1 || a0 == nullptr) {
+                index0 = point.m_index0;
+                index1 = point.m_index1;
+                a0 = PhysicsWorld::ColliderOf(*manifold->getBody0(), index0);
+                b0 = PhysicsWorld::ColliderOf(*manifold->getBody1(), index1);
+                allowed = a0 != nullptr && b0 != nullptr && a0 != b0 && rules.Allows(*a0, *b0);
+            }
+            if (!allowed) {
                 continue;
             }
+            Collider* a = a0;
+            Collider* b = b0;
             // Bullet's normal points from body 1 towards body 0.
             Vector3 normal = FromBullet(point.m_normalWorldOnB);
             if (b->serial() < a->serial()) {
@@ -66,22 +81,28 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher, const CollisionRu
                 FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             touch.point.normal = normal;
             touch.point.separation = point.getDistance();
+            order_.push_back({touch.key, static_cast<uint32_t>(touches_.size())});
             touches_.push_back(touch);
         }
     }
-    std::stable_sort(touches_.begin(), touches_.end(),
-                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    // By key, and in manifold order within a key (what a stable sort of the touches gives), moving
+    // small records instead of whole touches.
+    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) {
+        return x.key < y.key || (x.key == y.key && x.index < y.index);
+    });
 }
 
 void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRules& rules) {
     Gather(dispatcher, rules);
-    std::vector<Pair> current;
-    std::vector<Event> events;
+    std::vector<Pair>& current = current_;
+    std::vector<Event>& events = events_;
+    current.clear();
+    events.clear();
     size_t previous = 0;
-    for (size_t i = 0; i < touches_.size();) {
-        const Touch& first = touches_[i];
+    for (size_t i = 0; i < order_.size();) {
+        const Touch& first = touches_[order_[i].index];
         size_t end = i;
-        while (end < touches_.size() && touches_[end].key == first.key) {
+        while (end < order_.size() && order_[end].key == first.key) {
             ++end;
         }
         while (previous < pairs_.size() && pairs_[previous].key < first.key) {
@@ -103,7 +124,7 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRu
         } else if (!ongoing) {
             Event event{Kind::CollisionEnter, first.key, Ref<Collider>(first.a), Ref<Collider>(first.b), {}};
             for (size_t k = i; k < end && event.contacts.size() < kMaxContacts; ++k) {
-                event.contacts.push_back(touches_[k].point);
+                event.contacts.push_back(touches_[order_[k].index].point);
             }
             events.push_back(std::move(event));
         }
@@ -113,7 +134,7 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRu
     while (previous < pairs_.size()) {
         events.push_back(ExitOf(pairs_[previous++]));
     }
-    pairs_ = std::move(current);
+    pairs_.swap(current);
     Deliver(events);
 }
 

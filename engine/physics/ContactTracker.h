@@ -68,8 +68,17 @@ private:
     static Event ExitOf(const Pair& pair);
     void DeliverSide(Collider& self, Collider& other, const Event& event, float normalSign);
 
+    struct Order {
+        PairKey key;
+        uint32_t index; // into touches_
+    };
+
     std::vector<Pair> pairs_; // sorted by key
     std::vector<Touch> touches_;
+    std::vector<Order> order_; // the touches by key
+    // Scratch of Update, kept between steps so that a step allocates nothing.
+    std::vector<Pair> current_;
+    std::vector<Event> events_;
     // Receiver lists of DeliverSide, one per nesting level (a callback may end pairs, whose exits
     // are delivered inside it); a deque keeps outer levels in place while inner ones are added.
     std::deque<std::vector<Ref<Behaviour>>> receivers_;
