@@ -43,11 +43,12 @@ struct BodyBinding {
 
     uint64_t transformVersion = UINT64_MAX;
     uint64_t poseStamp = 0; // moves on whenever the Bullet body's pose may have changed
-    BoxInputs box;
     btTransform beforeStep;
     std::optional<Vector3> pendingPosition;
     std::optional<Quaternion> pendingRotation;
     bool movedByCall = false; // MovePosition/MoveRotation placed it for this step
+    // Last, so that the fields every sync reads share their cache lines as before.
+    BoxInputs box;
 };
 
 } // namespace engine

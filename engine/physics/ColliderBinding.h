@@ -43,8 +43,9 @@ struct ColliderBinding {
     // is set again; the overlap grid refreshes only the entries whose stamps moved.
     uint64_t poseStamp = 0;
     int gridEntry = -1; // its entry in the overlap grid, once a refresh has seen it
-    BoxInputs box;      // of its own Bullet object
     bool needsBind = true;
+    // Last, so that the fields every sync reads share their cache lines as before.
+    BoxInputs box; // of its own Bullet object
 };
 
 } // namespace engine
