@@ -10,6 +10,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/BoxRefresh.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ struct BodyBinding {
     std::vector<Collider*> children; // solid colliders, in compound order
     std::vector<Collider*> triggers; // trigger colliders riding along
     uint32_t layers = 0;             // union of the children's layers, as bits
+    // Every child is a capsule or a convex hull: Bullet pairs such a child with any convex shape
+    // through an algorithm that makes its contact manifold only when it first runs.
+    bool lazyChildren = true;
 
     // Settings the Bullet body was last given.
     float mass = -1.0f;
@@ -38,10 +42,13 @@ struct BodyBinding {
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     uint64_t transformVersion = UINT64_MAX;
+    uint64_t poseStamp = 0; // moves on whenever the Bullet body's pose may have changed
     btTransform beforeStep;
     std::optional<Vector3> pendingPosition;
     std::optional<Quaternion> pendingRotation;
     bool movedByCall = false; // MovePosition/MoveRotation placed it for this step
+    // Last, so that the fields every sync reads share their cache lines as before.
+    BoxInputs box;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
@@ -25,6 +27,11 @@ inline Quaternion FromBullet(const btQuaternion& q) {
 }
 inline btTransform ToBullet(const Vector3& position, const Quaternion& rotation) {
     return btTransform(ToBullet(rotation.normalized()), ToBullet(position));
+}
+// Bit for bit (padding included, which Bullet keeps at zero): a pose found unchanged this way
+// gives exactly the same results wherever it is used.
+inline bool SameBits(const btTransform& a, const btTransform& b) {
+    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "engine/core/Vector3.h"
+#include "engine/physics/BoxRefresh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -38,7 +39,13 @@ struct ColliderBinding {
     Transform* parent = nullptr;
     uint64_t transformVersion = UINT64_MAX;
     uint64_t bodyVersion = UINT64_MAX;
+    // Moves on whenever the shape's own pose (its object, or its place in the body's compound)
+    // is set again; the overlap grid refreshes only the entries whose stamps moved.
+    uint64_t poseStamp = 0;
+    int gridEntry = -1; // its entry in the overlap grid, once a refresh has seen it
     bool needsBind = true;
+    // Last, so that the fields every sync reads share their cache lines as before.
+    BoxInputs box; // of its own Bullet object
 };
 
 } // namespace engine

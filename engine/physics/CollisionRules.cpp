@@ -84,16 +84,35 @@ void CollisionRules::Install() const {
     gCompoundCompoundChildShapePairCallback = &CollisionRules::ChildShapesCollide;
 }
 
+bool CollisionRules::MakesManifoldLazily(const btCollisionShape& shape) {
+    return shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE || shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE;
+}
+
 // A body's compound may hold colliders on several layers; the broadphase saw their union, so the
-// matrix is applied again per child here.
+// matrix is applied again per child here. `b` is a child of a compound, `a` what it is tested
+// against: another collider, or (between two bodies) the other body's whole compound. Against a
+// compound, a child whose layer meets none of the other's children is refused at once: the
+// nested algorithm Bullet would otherwise run for it refuses every pair inside, so only its cost
+// goes. Unless both sides' algorithms make their manifolds lazily, the child is let through as
+// before, because re-creating that nested algorithm would make (empty) manifolds.
 bool CollisionRules::ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
-    const auto* colliderA = static_cast<const Collider*>(a->getUserPointer());
     const auto* colliderB = static_cast<const Collider*>(b->getUserPointer());
-    if (gInstalled == nullptr || colliderA == nullptr || colliderB == nullptr ||
-        colliderA->binding() == nullptr || colliderB->binding() == nullptr) {
+    if (gInstalled == nullptr || colliderB == nullptr || colliderB->binding() == nullptr) {
         return true;
     }
-    return gInstalled->matrix().Collides(colliderA->binding()->layer, colliderB->binding()->layer);
+    const int layerB = colliderB->binding()->layer;
+    if (a->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const auto* body = static_cast<const BodyBinding*>(a->getUserPointer());
+        if (body == nullptr || (gInstalled->matrix().mask(layerB) & body->layers) != 0) {
+            return true;
+        }
+        return !(body->lazyChildren || MakesManifoldLazily(*b));
+    }
+    const auto* colliderA = static_cast<const Collider*>(a->getUserPointer());
+    if (colliderA == nullptr || colliderA->binding() == nullptr) {
+        return true;
+    }
+    return gInstalled->matrix().Collides(colliderA->binding()->layer, layerB);
 }
 
 } // namespace engine

@@ -45,6 +45,9 @@ public:
 
     // Routes Bullet's child-shape pair hooks of compound shapes to these rules (one world at a time).
     void Install() const;
+    // Bullet meets this shape with any other convex shape through its convex-convex algorithm,
+    // which makes no contact manifold before it first runs.
+    static bool MakesManifoldLazily(const btCollisionShape& shape);
 
 private:
     static bool ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b);

@@ -25,10 +25,6 @@ constexpr float kTouchDistance = 0.01f;
 // Contact points handed to OnCollisionEnter per pair.
 constexpr size_t kMaxContacts = 8;
 
-Collider* ResolveCollider(ObjectId id) {
-    return dynamic_cast<Collider*>(Object::Resolve(id));
-}
-
 Vector3 VelocityOf(const Collider& collider) {
     const Rigidbody* body = collider.attachedRigidbody();
     return body != nullptr ? body->velocity() : Vector3::zero();
@@ -42,20 +38,35 @@ bool IsExit(ContactTracker::Kind kind) {
 
 void ContactTracker::Gather(btCollisionDispatcher& dispatcher, const CollisionRules& rules) {
     touches_.clear();
+    order_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const int count = manifold->getNumContacts();
+        // The points of one manifold almost always share their child indices: look the colliders
+        // and the rules up once per pair of indices.
+        int index0 = -1;
+        int index1 = -1;
+        Collider* a0 = nullptr;
+        Collider* b0 = nullptr;
+        bool allowed = false;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             if (point.getDistance() > kTouchDistance) {
                 continue;
             }
-            Collider* a = PhysicsWorld::ColliderOf(*manifold->getBody0(), point.m_index0);
-            Collider* b = PhysicsWorld::ColliderOf(*manifold->getBody1(), point.m_index1);
-            if (a == nullptr || b == nullptr || a == b || !rules.Allows(*a, *b)) {
+            if (j == 0 || point.m_index0 != index0 || point.m_index1 != index1 || a0 == nullptr) {
+                index0 = point.m_index0;
+                index1 = point.m_index1;
+                a0 = PhysicsWorld::ColliderOf(*manifold->getBody0(), index0);
+                b0 = PhysicsWorld::ColliderOf(*manifold->getBody1(), index1);
+                allowed = a0 != nullptr && b0 != nullptr && a0 != b0 && rules.Allows(*a0, *b0);
+            }
+            if (!allowed) {
                 continue;
             }
+            Collider* a = a0;
+            Collider* b = b0;
             // Bullet's normal points from body 1 towards body 0.
             Vector3 normal = FromBullet(point.m_normalWorldOnB);
             if (b->serial() < a->serial()) {
@@ -70,22 +81,28 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher, const CollisionRu
                 FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             touch.point.normal = normal;
             touch.point.separation = point.getDistance();
+            order_.push_back({touch.key, static_cast<uint32_t>(touches_.size())});
             touches_.push_back(touch);
         }
     }
-    std::stable_sort(touches_.begin(), touches_.end(),
-                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    // By key, and in manifold order within a key (what a stable sort of the touches gives), moving
+    // small records instead of whole touches.
+    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) {
+        return x.key < y.key || (x.key == y.key && x.index < y.index);
+    });
 }
 
 void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRules& rules) {
     Gather(dispatcher, rules);
-    std::vector<Pair> current;
-    std::vector<Event> events;
+    std::vector<Pair>& current = current_;
+    std::vector<Event>& events = events_;
+    current.clear();
+    events.clear();
     size_t previous = 0;
-    for (size_t i = 0; i < touches_.size();) {
-        const Touch& first = touches_[i];
+    for (size_t i = 0; i < order_.size();) {
+        const Touch& first = touches_[order_[i].index];
         size_t end = i;
-        while (end < touches_.size() && touches_[end].key == first.key) {
+        while (end < order_.size() && order_[end].key == first.key) {
             ++end;
         }
         while (previous < pairs_.size() && pairs_[previous].key < first.key) {
@@ -101,13 +118,13 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRu
         if (first.key.trigger) {
             events.push_back({ongoing ? Kind::TriggerStay : Kind::TriggerEnter,
                               first.key,
-                              first.a->id(),
-                              first.b->id(),
+                              Ref<Collider>(first.a),
+                              Ref<Collider>(first.b),
                               {}});
         } else if (!ongoing) {
-            Event event{Kind::CollisionEnter, first.key, first.a->id(), first.b->id(), {}};
+            Event event{Kind::CollisionEnter, first.key, Ref<Collider>(first.a), Ref<Collider>(first.b), {}};
             for (size_t k = i; k < end && event.contacts.size() < kMaxContacts; ++k) {
-                event.contacts.push_back(touches_[k].point);
+                event.contacts.push_back(touches_[order_[k].index].point);
             }
             events.push_back(std::move(event));
         }
@@ -117,13 +134,14 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const CollisionRu
     while (previous < pairs_.size()) {
         events.push_back(ExitOf(pairs_[previous++]));
     }
-    pairs_ = std::move(current);
+    pairs_.swap(current);
     Deliver(events);
 }
 
 ContactTracker::Event ContactTracker::ExitOf(const Pair& pair) {
     Event exit{
-        pair.key.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair.key, pair.a->id(), pair.b->id(), {}};
+        pair.key.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair.key, Ref<Collider>(pair.a),
+        Ref<Collider>(pair.b), {}};
     exit.toA = pair.enteredA;
     exit.toB = pair.enteredB;
     return exit;
@@ -152,8 +170,8 @@ void ContactTracker::Deliver(std::vector<Event>& events) {
     for (const Event& event : events) {
         const bool exit = IsExit(event.kind);
         for (int side = 0; side < 2; ++side) {
-            Collider* a = ResolveCollider(event.a);
-            Collider* b = ResolveCollider(event.b);
+            Collider* a = event.a.get();
+            Collider* b = event.b.get();
             if (a == nullptr || b == nullptr) {
                 break;
             }
@@ -197,11 +215,22 @@ void ContactTracker::DeliverSide(Collider& self, Collider& other, const Event& e
     }
     // Handlers may destroy either side or other receivers: each is looked up again before its call.
     const Ref<Collider> otherRef(&other);
+    if (depth_ == receivers_.size()) {
+        receivers_.emplace_back();
+    }
+    std::vector<Ref<Behaviour>>& receivers = receivers_[depth_];
+    struct Level {
+        size_t& depth;
+        explicit Level(size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+    } level(depth_);
     for (GameObject* target : targets) {
         if (target == nullptr || !target->activeInHierarchy()) {
             continue;
         }
-        std::vector<Ref<Behaviour>> receivers;
+        receivers.clear();
         for (const auto& component : target->components()) {
             if (Behaviour* receiver = detail::ComponentCast<Behaviour>(component.get())) {
                 receivers.emplace_back(receiver);

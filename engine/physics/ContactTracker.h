@@ -2,15 +2,18 @@
 
 #include <compare>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/physics/Collision.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 class btCollisionDispatcher;
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class CollisionRules;
 
@@ -29,8 +32,8 @@ public:
     struct Event {
         Kind kind;
         PairKey key;
-        ObjectId a; // the older collider
-        ObjectId b;
+        Ref<Collider> a; // the older collider
+        Ref<Collider> b;
         std::vector<ContactPoint> contacts; // normals point from b towards a
         // For exits: which sides heard the enter (an exit never comes without one).
         bool toA = true;
@@ -65,8 +68,21 @@ private:
     static Event ExitOf(const Pair& pair);
     void DeliverSide(Collider& self, Collider& other, const Event& event, float normalSign);
 
+    struct Order {
+        PairKey key;
+        uint32_t index; // into touches_
+    };
+
     std::vector<Pair> pairs_; // sorted by key
     std::vector<Touch> touches_;
+    std::vector<Order> order_; // the touches by key
+    // Scratch of Update, kept between steps so that a step allocates nothing.
+    std::vector<Pair> current_;
+    std::vector<Event> events_;
+    // Receiver lists of DeliverSide, one per nesting level (a callback may end pairs, whose exits
+    // are delivered inside it); a deque keeps outer levels in place while inner ones are added.
+    std::deque<std::vector<Ref<Behaviour>>> receivers_;
+    size_t depth_ = 0;
 };
 
 } // namespace engine

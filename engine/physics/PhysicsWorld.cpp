@@ -79,8 +79,7 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<RulesDispatcher>(config_.get(), rules_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world_->getPairCache()->setOverlapFilterCallback(&rules_);
     // Static objects sleep and are refreshed by hand when their transform moves.
@@ -126,6 +125,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
     std::vector<ContactTracker::Event> exits = contacts_.TakePairsOf(collider);
     Detach(collider);
     LL_ASSERT(binding->body == nullptr && !binding->objectInWorld, "a removed collider is still in the world");
+    grid_.Forget(binding->gridEntry);
     Collider* last = colliders_.back();
     colliders_[binding->slot] = last;
     last->binding()->slot = binding->slot;
@@ -156,6 +156,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     binding->body->setWorldTransform(pose);
     binding->body->setInterpolationWorldTransform(pose);
     binding->transformVersion = rigidbody.transform()->worldVersion();
+    binding->poseStamp = NextStamp();
     bodies_.push_back(binding.get());
     rigidbody.SetBinding(std::move(binding));
     ApplySettings(*rigidbody.binding());
@@ -201,6 +202,7 @@ void PhysicsWorld::TakeOutOfWorld(BodyBinding& body) {
         world_->removeRigidBody(body.body.get());
         body.inWorld = false;
     }
+    body.box.valid = false;
     body.dirty = true;
     structureDirty_ = true;
 }
@@ -258,6 +260,7 @@ void PhysicsWorld::Bind(Collider& collider) {
     binding.shape->shape->setUserPointer(&collider);
     binding.body = body;
     binding.needsBind = false;
+    binding.poseStamp = NextStamp();
     if (body != nullptr && !binding.trigger) {
         BodyBinding& bodyBinding = *body->binding();
         LL_ASSERT(std::find(bodyBinding.children.begin(), bodyBinding.children.end(), &collider) ==
@@ -313,7 +316,8 @@ void PhysicsWorld::AddObject(ColliderBinding& binding) {
     world_->addCollisionObject(binding.object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
     binding.object->setActivationState(binding.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    world_->updateSingleAabb(binding.object.get());
+    binding.box.valid = false;
+    world_->RefreshBox(*binding.object);
     binding.objectInWorld = true;
 }
 
@@ -322,6 +326,7 @@ void PhysicsWorld::RemoveObject(ColliderBinding& binding) {
         world_->removeCollisionObject(binding.object.get());
         binding.objectInWorld = false;
     }
+    binding.box.valid = false;
 }
 
 void PhysicsWorld::RebuildCompound(BodyBinding& body) {
@@ -331,6 +336,7 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
         std::make_unique<btCompoundShape>(body.children.size() > 8, static_cast<int>(body.children.size()));
     const btTransform toBody = PoseOf(*body.rigidbody->transform()).inverse();
     body.layers = 0;
+    body.lazyChildren = true;
     for (size_t i = 0; i < body.children.size(); ++i) {
         Collider& child = *body.children[i];
         ColliderBinding& childBinding = *child.binding();
@@ -338,10 +344,14 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
                   "a compound child is not a solid collider bound to its body");
         compound->addChildShape(toBody * ColliderPose(child), childBinding.shape->shape.get());
         childBinding.childIndex = static_cast<int>(i);
+        childBinding.poseStamp = NextStamp();
         body.layers |= 1u << childBinding.layer;
+        body.lazyChildren = body.lazyChildren && CollisionRules::MakesManifoldLazily(*childBinding.shape->shape);
     }
+    compound->setUserPointer(&body);
     body.body->setCollisionShape(compound.get());
     body.compound = std::move(compound);
+    body.box.valid = false;
 }
 
 void PhysicsWorld::RebuildBody(BodyBinding& body) {
@@ -423,17 +433,26 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
         if (transform.parent() != binding.parent || !(transform.lossyScale() == binding.scale)) {
             binding.needsBind = true;
         } else if (binding.object != nullptr) {
-            Changed();
-            binding.object->setWorldTransform(ColliderPose(collider));
+            const btTransform pose = ColliderPose(collider);
+            if (!SameBits(pose, binding.object->getWorldTransform())) {
+                Changed();
+                binding.poseStamp = NextStamp();
+                binding.object->setWorldTransform(pose);
+            }
             if (binding.objectInWorld) {
-                world_->updateSingleAabb(binding.object.get());
+                world_->RefreshBox(*binding.object);
             }
         } else if (binding.body != nullptr && binding.childIndex >= 0 &&
                    collider.gameObject() != binding.body->gameObject()) {
             BodyBinding& body = *binding.body->binding();
             const btTransform local = PoseOf(*binding.body->transform()).inverse() * ColliderPose(collider);
-            body.compound->updateChildTransform(binding.childIndex, local, true);
-            Changed();
+            // Setting the same child pose again would recompute the same compound box.
+            if (!SameBits(local, body.compound->getChildTransform(binding.childIndex))) {
+                body.compound->updateChildTransform(binding.childIndex, local, true);
+                body.box.valid = false;
+                binding.poseStamp = NextStamp();
+                Changed();
+            }
             RefreshAabb(body);
         }
     }
@@ -483,6 +502,7 @@ void PhysicsWorld::SyncBodyPose(BodyBinding& binding) {
             body.setInterpolationWorldTransform(pose);
         }
         binding.movedByCall = true;
+        binding.poseStamp = NextStamp();
         RefreshAabb(binding);
         Changed();
         return;
@@ -493,8 +513,13 @@ void PhysicsWorld::SyncBodyPose(BodyBinding& binding) {
     }
     binding.transformVersion = transform.worldVersion();
     const btTransform pose = PoseOf(transform);
+    if (SameBits(pose, body.getWorldTransform()) && SameBits(pose, body.getInterpolationWorldTransform())) {
+        RefreshAabb(binding);
+        return;
+    }
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
+    binding.poseStamp = NextStamp();
     RefreshAabb(binding);
     Changed();
 }
@@ -502,7 +527,7 @@ void PhysicsWorld::SyncBodyPose(BodyBinding& binding) {
 // Queries between steps go through the broadphase, so moved bodies update their box at once.
 void PhysicsWorld::RefreshAabb(BodyBinding& body) {
     if (body.inWorld) {
-        world_->updateSingleAabb(body.body.get());
+        world_->RefreshBox(*body.body);
     }
 }
 
@@ -526,8 +551,12 @@ void PhysicsWorld::WriteBack(BodyBinding& binding) {
     for (Collider* trigger : binding.triggers) {
         ColliderBinding& triggerBinding = *trigger->binding();
         if (triggerBinding.objectInWorld) {
-            triggerBinding.object->setWorldTransform(ColliderPose(*trigger));
-            world_->updateSingleAabb(triggerBinding.object.get());
+            const btTransform pose = ColliderPose(*trigger);
+            if (!SameBits(pose, triggerBinding.object->getWorldTransform())) {
+                triggerBinding.poseStamp = NextStamp();
+                triggerBinding.object->setWorldTransform(pose);
+            }
+            world_->RefreshBox(*triggerBinding.object);
             triggerBinding.transformVersion = trigger->transform()->worldVersion();
         }
     }
@@ -548,10 +577,13 @@ void PhysicsWorld::Step(float seconds) {
     }
     world_->stepSimulation(seconds, 0);
     for (BodyBinding* body : bodies_) {
+        if (!SameBits(body->body->getWorldTransform(), body->beforeStep)) {
+            body->poseStamp = NextStamp();
+        }
         WriteBack(*body);
     }
     // Bullet updates boxes before integrating; bring them to where the bodies ended up.
-    world_->updateAabbs();
+    world_->RefreshActiveBoxes(SteppedWorld::Pass::Anytime);
     Changed();
     contacts_.Update(*dispatcher_, rules_);
     stepping_ = false;

@@ -8,6 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Vector3.h"
+#include "engine/physics/BoxRefresh.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/QueryGrid.h"
@@ -87,6 +88,7 @@ private:
     void TakeOutOfWorld(BodyBinding& body);
     void BumpLayer(int layer) { ++layerVersions_[layer]; }
     void Changed() { ++version_; }
+    uint64_t NextStamp() { return ++stamp_; }
 
     // Declared before the Bullet objects: the broadphase keeps a pointer to it.
     CollisionRules rules_;
@@ -94,13 +96,14 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SteppedWorld> world_;
     ContactTracker contacts_;
     std::vector<Collider*> colliders_;
     std::vector<BodyBinding*> bodies_;
     std::array<uint64_t, 32> layerVersions_{};
     QueryGrid grid_;
     uint64_t version_ = 0; // bumped by anything that moves, adds or removes a shape
+    uint64_t stamp_ = 0; // source of the pose stamps of bindings
     bool structureDirty_ = false;
     bool rulesDirty_ = false;
     bool stepping_ = false;

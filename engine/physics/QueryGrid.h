@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include <LinearMath/btTransform.h>
@@ -13,8 +12,11 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 
-// A flat grid over the ground plane of every live collider's box, rebuilt lazily after the world
-// changed. Serves overlap queries, which are far more frequent than steps and mostly small.
+// A flat grid over the ground plane of every live collider's box. Serves overlap queries, which
+// are far more frequent than steps and mostly small. Each collider keeps its entry while it is in
+// the world; a refresh places again only the entries whose pose stamps moved (a collider bound
+// again gets a new stamp too), so a world in which most characters stand still costs little to
+// bring up to date. Built in full at first and when too many entries have left its bounds.
 // Internal to the physics module.
 class QueryGrid {
 public:
@@ -28,10 +30,13 @@ public:
         bool trigger = false;
     };
 
-    // Rebuilds from `world` unless it is unchanged since the last build (version compared).
+    // Brings the grid up to date with `world` unless it is unchanged since the last refresh
+    // (`version` compared).
     void Refresh(const PhysicsWorld& world, uint64_t version);
+    // The collider with this entry (its binding's gridEntry) leaves the world.
+    void Forget(int entry);
     // Every entry on one of `layers` (and no trigger unless `triggers`) whose box overlaps
-    // [min, max], each once.
+    // [min, max], each once, in no particular order.
     void Collect(const btVector3& min, const btVector3& max, uint32_t layers, bool triggers,
                  std::vector<const Entry*>& out) const;
 
@@ -45,27 +50,46 @@ private:
         int firstRow;
         bool trigger;
     };
+    // Where an entry sits and what its pose was computed from.
+    struct Spot {
+        uint64_t colliderStamp = 0;
+        uint64_t bodyStamp = 0;
+        bool stamped = false; // false: the pose has no stamps to go by and is read every time
+        bool present = false; // placed in the cells (the collider had a shape when read)
+        bool big = false;
+        int firstColumn = 0;
+        int firstRow = 0;
+        int lastColumn = -1;
+        int lastRow = -1;
+    };
 
-    void Build();
+    void Build(const PhysicsWorld& world);
+    int NewEntry(Collider& collider);
+    // Reads the entry's pose and box from the world and places it.
+    void Place(const PhysicsWorld& world, int index);
+    void Insert(int index);
+    void Remove(int index);
     int Column(float x) const;
     int Row(float z) const;
     Item ItemOf(int index) const;
     static bool Accepts(const Item& item, const btVector3& min, const btVector3& max, uint32_t layers,
                         bool triggers);
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_; // one per live collider, at its binding's gridEntry
+    std::vector<Spot> spots_;
+    std::vector<int> free_; // entries of colliders that left
     std::vector<Item> big_; // entries covering too many cells, checked on every query
-    std::vector<int> cellStart_;
-    std::vector<Item> cellItems_;
-    // Scratch of Build, kept so that a rebuild (twice a frame or more) allocates nothing.
-    std::vector<Item> items_;
-    std::vector<std::pair<int, int>> lastCells_; // each item's last column and row
-    std::vector<int> fill_;
+    struct Cell {
+        std::vector<Item> items;
+        uint32_t layers = 0; // union of the items' layers: a query skips cells without its layers
+    };
+    std::vector<Cell> cells_;
     float originX_ = 0.0f;
     float originZ_ = 0.0f;
     float cellSize_ = 4.0f;
     int columns_ = 0;
     int rows_ = 0;
+    int outside_ = 0; // entries placed again outside the bounds of the last build
     uint64_t version_ = UINT64_MAX;
 };
 

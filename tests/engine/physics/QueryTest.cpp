@@ -49,6 +49,56 @@ TEST_F(PhysicsQueries, OverlapSphereFiltersByMaskInCreationOrder) {
     }
 }
 
+// The overlap grid places again only what moved between queries: each change below must show in
+// the very next query, whether it came from a step, a sync or a collider joining or leaving.
+TEST_F(PhysicsQueries, OverlapSphereFollowsEveryChangeBetweenQueries) {
+    constexpr int kEnemy = 9;
+    auto* runner = Ball("Runner", Vector3(0, 0, 0), 0.5f, kEnemy);
+    Body(runner);
+    engine::GameObject* point = engine::GameObject::Create("Point");
+    point->transform()->SetParent(runner->transform(), false);
+    point->transform()->SetLocalPosition(Vector3(0, 0, 2));
+    point->AddComponent<engine::SphereCollider>()->radius = 0.25f;
+    auto* post = Ball("Post", Vector3(5, 0, 0), 0.5f);
+    const auto near = [](const Vector3& at) { return Names(Physics::OverlapSphere(at, 0.3f)); };
+    using Names_ = std::vector<std::string>;
+    ASSERT_EQ(near(Vector3(0, 0, 0)), Names_{"Runner"});
+
+    Move(runner, Vector3(0, 0, 10)); // a body moved by its transform, then a step
+    Steps(1);
+    EXPECT_EQ(near(Vector3(0, 0, 0)), Names_{});
+    EXPECT_EQ(near(Vector3(0, 0, 10)), Names_{"Runner"});
+    EXPECT_EQ(near(Vector3(0, 0, 12)), Names_{"Point"}) << "a compound child rides along";
+
+    point->transform()->SetLocalPosition(Vector3(2, 0, 0)); // a child moved within its body
+    Physics::SyncTransforms();
+    EXPECT_EQ(near(Vector3(0, 0, 12)), Names_{});
+    EXPECT_EQ(near(Vector3(2, 0, 10)), Names_{"Point"});
+
+    Move(post, Vector3(400, 0, -300)); // far past the bounds the grid was built with
+    Physics::SyncTransforms();
+    EXPECT_EQ(near(Vector3(5, 0, 0)), Names_{});
+    EXPECT_EQ(near(Vector3(400, 0, -300)), Names_{"Post"});
+
+    post->SetEnabled(false); // leaving, then joining as a trigger on another layer
+    EXPECT_EQ(near(Vector3(400, 0, -300)), Names_{});
+    post->isTrigger = true;
+    post->gameObject()->SetLayer(kEnemy);
+    post->SetEnabled(true);
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(400, 0, -300), 0.3f, LayerMask::Of(kEnemy))),
+              Names_{"Post"});
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(400, 0, -300), 0.3f, LayerMask::Of(kEnemy),
+                                           QueryTriggerInteraction::Ignore)),
+              Names_{});
+    Ball("Late", Vector3(0, 0, 10), 0.5f); // a newcomer where others already are
+    EXPECT_EQ(near(Vector3(0, 0, 10)), (Names_{"Runner", "Late"}));
+    for (int i = 0; i < 100; ++i) { // many entries leaving the bounds bring a full build
+        Ball("Far" + std::to_string(i), Vector3(-900.0f - static_cast<float>(i), 0, 900), 0.5f);
+    }
+    EXPECT_EQ(near(Vector3(-950, 0, 900)), Names_{"Far50"});
+    EXPECT_EQ(near(Vector3(0, 0, 10)), (Names_{"Runner", "Late"}));
+}
+
 TEST_F(PhysicsQueries, OverlapSphereTestsTheShapeNotItsBox) {
     Box("Tilted", Vector3(0, 0, 0), Vector3(2, 2, 2))->transform()->SetEulerAngles(Vector3(0, 45, 0));
     // (1.2, 0, 1.2) lies inside the unrotated box's corner but outside the turned one.
