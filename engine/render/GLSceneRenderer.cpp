@@ -53,6 +53,22 @@ Matrix4x4 ShadowProjection(const Vector3& light, float height) {
     return s;
 }
 
+// Whether the window's framebuffer (bound) stores what the off-screen target does, bit for bit.
+bool WindowMatchesTarget() {
+    auto bits = [](GLenum attachment, GLenum what) {
+        GLint value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, what, &value);
+        return value;
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool matches = bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
+                         bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
+                         bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8 &&
+                         bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) == 24 &&
+                         bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8;
+    return glGetError() == GL_NO_ERROR && matches;
+}
+
 void Upload(GLuint buffer, const std::vector<float>& data) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
@@ -93,6 +109,7 @@ bool GLSceneRenderer::Initialize(int samples, std::string& error) {
         !particleProgram_.Build(shaders::kParticleVertex, shaders::kParticleFragment, error)) {
         return false;
     }
+    windowMatchesTarget_ = WindowMatchesTarget();
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &lineBuffer_);
     glGenBuffers(1, &particleBuffer_);
@@ -116,23 +133,30 @@ bool GLSceneRenderer::Initialize(int samples, std::string& error) {
 void GLSceneRenderer::RenderFrame(int drawableWidth, int drawableHeight) {
     stats_ = RenderStats{};
     meshes_.Prune();
-    std::string error;
+    const std::vector<Camera*> cameras = Camera::allCameras();
     const TargetSize size = RenderSettings::ScaledTargetSize(drawableWidth, drawableHeight);
-    if (!target_.Ensure(size, samples_, error)) {
-        if (samples_ == 0 || !target_.Ensure(size, 0, error)) {
-            Log::Error("Cannot draw the scene: " + error);
-            return;
+    const bool straight = DrawsStraightToWindow(size, drawableWidth, drawableHeight, cameras);
+    if (straight) {
+        target_.Release();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableWidth, drawableHeight);
+    } else {
+        std::string error;
+        if (!target_.Ensure(size, samples_, error)) {
+            if (samples_ == 0 || !target_.Ensure(size, 0, error)) {
+                Log::Error("Cannot draw the scene: " + error);
+                return;
+            }
+            Log::Warning(error + "; drawing without multisampling");
+            samples_ = 0;
         }
-        Log::Warning(error + "; drawing without multisampling");
-        samples_ = 0;
+        target_.Bind();
     }
-    target_.Bind();
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CW); // the engine winds front faces clockwise
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -149,8 +173,19 @@ void GLSceneRenderer::RenderFrame(int drawableWidth, int drawableHeight) {
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CCW);
-    target_.BlitToScreen(drawableWidth, drawableHeight);
-    glViewport(0, 0, drawableWidth, drawableHeight);
+    if (!straight) {
+        target_.BlitToScreen(drawableWidth, drawableHeight);
+        glViewport(0, 0, drawableWidth, drawableHeight);
+    }
+}
+
+bool GLSceneRenderer::DrawsStraightToWindow(TargetSize size, int drawableWidth, int drawableHeight,
+                                            const std::vector<Camera*>& cameras) const {
+    // A full-screen copy is a whole extra pass on a software renderer. The window's buffers do
+    // not keep the last frame, so the first camera must paint every pixel.
+    return windowMatchesTarget_ && samples_ == 0 && size.width == drawableWidth &&
+           size.height == drawableHeight &&
+           (cameras.empty() || cameras.front()->clearFlags() == CameraClearFlags::SolidColor);
 }
 
 void GLSceneRenderer::SetFrameUniforms(GLShaderProgram& program, const RenderList& list) const {

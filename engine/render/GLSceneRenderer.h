@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/Camera.h"
+
 #include "engine/render/GLMeshCache.h"
 #include "engine/render/GLRenderTarget.h"
 #include "engine/render/GLShaderProgram.h"
@@ -56,6 +58,8 @@ private:
     void DrawLines(const RenderList& list);
     void DrawParticles(const RenderList& list);
     void BindInstances(int firstInstance) const;
+    bool DrawsStraightToWindow(TargetSize size, int drawableWidth, int drawableHeight,
+                               const std::vector<Camera*>& cameras) const;
 
     GLShaderProgram meshProgram_;
     GLShaderProgram shadowProgram_;
@@ -65,6 +69,9 @@ private:
     GLTextureCache textures_;
     GLRenderTarget target_;
     int samples_ = 0;
+    // The window's own buffers match the off-screen target's formats (8-bit colour, 24-bit depth,
+    // 8-bit stencil), so at full scale without multisampling the scene can skip the copy.
+    bool windowMatchesTarget_ = false;
     GLuint instanceBuffer_ = 0;
     GLuint lineArray_ = 0;
     GLuint lineBuffer_ = 0;
