@@ -110,6 +110,7 @@ bool GLSceneRenderer::Initialize(int samples, std::string& error) {
         return false;
     }
     windowMatchesTarget_ = WindowMatchesTarget();
+    baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &lineBuffer_);
     glGenBuffers(1, &particleBuffer_);
@@ -214,6 +215,7 @@ void GLSceneRenderer::DrawCamera(const RenderList& list) {
 
     const RenderLighting& lighting = list.lighting;
     meshProgram_.Use();
+    boundMaterial_ = nullptr; // the other passes and the interface change textures and culling
     SetFrameUniforms(meshProgram_, list);
     meshProgram_.Set("uCameraPosition", list.cameraPosition);
     meshProgram_.SetRgb("uAmbientSky", lighting.ambientSky);
@@ -234,6 +236,7 @@ void GLSceneRenderer::DrawCamera(const RenderList& list) {
     DrawShadows(list);
 
     meshProgram_.Use();
+    boundMaterial_ = nullptr;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -306,6 +309,11 @@ void GLSceneRenderer::BindInstances(int firstInstance) const {
 }
 
 void GLSceneRenderer::UseMaterial(const Material& material, bool hasUV) {
+    if (boundMaterial_ == &material && boundHasUV_ == hasUV) {
+        return;
+    }
+    boundMaterial_ = &material;
+    boundHasUV_ = hasUV;
     meshProgram_.Set("uLit", !material.unlit());
     GLuint texture = material.texture().empty() ? 0 : textures_.Get(material.texture());
     meshProgram_.Set("uHasTexture", texture != 0);
@@ -328,13 +336,23 @@ void GLSceneRenderer::DrawMeshBatch(const Batch& batch, bool shadowPass) {
     if (part.indexCount == 0) {
         return;
     }
-    const GLMeshCache::Entry& entry = meshes_.Bind(mesh);
+    GLMeshCache::Entry& entry = meshes_.Bind(mesh);
     if (!shadowPass) {
         UseMaterial(*batch.first->material, entry.hasUV);
     }
-    BindInstances(batch.instanceStart);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                            ByteOffset(part.indexStart * sizeof(uint32_t)), batch.instanceCount);
+    const auto count = static_cast<GLsizei>(part.indexCount);
+    const void* first = ByteOffset(part.indexStart * sizeof(uint32_t));
+    if (baseInstance_) {
+        if (!entry.instancesAttached) {
+            BindInstances(0);
+            entry.instancesAttached = true;
+        }
+        glDrawElementsInstancedBaseInstance(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, batch.instanceCount,
+                                            static_cast<GLuint>(batch.instanceStart));
+    } else {
+        BindInstances(batch.instanceStart);
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, batch.instanceCount);
+    }
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(part.indexCount / 3) * batch.instanceCount;
     (shadowPass ? stats_.shadowInstances : stats_.meshInstances) += batch.instanceCount;

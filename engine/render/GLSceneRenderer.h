@@ -72,6 +72,12 @@ private:
     // The window's own buffers match the off-screen target's formats (8-bit colour, 24-bit depth,
     // 8-bit stencil), so at full scale without multisampling the scene can skip the copy.
     bool windowMatchesTarget_ = false;
+    // Draws can start at any instance of the buffer (GL 4.2 or its extension), so each mesh's
+    // vertex array points at the instances once instead of before every draw.
+    bool baseInstance_ = false;
+    // What the mesh program was last set to, so batches of one material change nothing.
+    const Material* boundMaterial_ = nullptr;
+    bool boundHasUV_ = false;
     GLuint instanceBuffer_ = 0;
     GLuint lineArray_ = 0;
     GLuint lineBuffer_ = 0;
