@@ -49,6 +49,16 @@ GLuint UploadCoverage(const ImFontAtlas& atlas) {
     return texture;
 }
 
+// The backend's own texture keeps its name (the backend deletes it at shutdown) but not its storage.
+void ShrinkToOneTexel(GLuint texture) {
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+}
+
 // Once the atlas is on the GPU (or, headless, never will be), its pixels and the font files'
 // copies it took are only memory: glyph metrics live in the fonts. Called outside ImGui's frame,
 // after the backend made its texture; a rebuilt atlas has pixels again and goes through this anew.
@@ -61,7 +71,7 @@ void ReleaseFontPixels(LayerState& s) {
         const GLuint coverage = UploadCoverage(atlas);
         const auto backends = static_cast<GLuint>(reinterpret_cast<intptr_t>(atlas.TexID));
         if (backends != 0 && backends != s.fontTexture) {
-            glDeleteTextures(1, &backends);
+            ShrinkToOneTexel(backends);
         }
         if (s.fontTexture != 0) {
             glDeleteTextures(1, &s.fontTexture);
