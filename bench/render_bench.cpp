@@ -125,4 +125,30 @@ void BM_GatherDemo500(benchmark::State& state) {
 }
 BENCHMARK(BM_GatherDemo500)->Unit(benchmark::kMicrosecond);
 
+// The same after the caches were filled with other data, as in the game's window, where each frame
+// follows the frame limiter's wait, the rasteriser's threads and the X server.
+void BM_GatherDemo500Cold(benchmark::State& state) {
+    std::string error;
+    if (!LoadScaledDemo(error)) {
+        state.SkipWithError(("the demo scene did not load: " + error).c_str());
+        return;
+    }
+    constexpr size_t kEvictBytes = size_t{64} << 20;
+    std::vector<unsigned char> other(kEvictBytes, 1);
+    engine::RenderList list;
+    unsigned sum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < other.size(); i += 64) {
+            sum += ++other[i];
+        }
+        state.ResumeTiming();
+        engine::RenderListBuilder::Build(*engine::Camera::main(), list);
+        benchmark::DoNotOptimize(list.opaque.data());
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["draws"] = static_cast<double>(list.opaque.size() + list.transparent.size());
+}
+BENCHMARK(BM_GatherDemo500Cold)->Unit(benchmark::kMicrosecond);
+
 } // namespace

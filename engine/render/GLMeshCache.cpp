@@ -39,7 +39,7 @@ GLMeshCache::~GLMeshCache() {
     }
 }
 
-const GLMeshCache::Entry& GLMeshCache::Bind(const Mesh& mesh) {
+GLMeshCache::Entry& GLMeshCache::Bind(const Mesh& mesh) {
     Entry& entry = entries_[mesh.id()];
     if (entry.vertexArray == 0 || entry.version != mesh.version()) {
         Upload(mesh, entry);

@@ -27,6 +27,9 @@ public:
         GLuint indexBuffer = 0;
         uint64_t version = 0;
         bool hasUV = false;
+        // The renderer's per-instance attributes are set on this vertex array once, at the start
+        // of its instance buffer, when draws can say where their instances begin.
+        bool instancesAttached = false;
     };
 
     GLMeshCache() = default;
@@ -35,7 +38,7 @@ public:
     GLMeshCache& operator=(const GLMeshCache&) = delete;
 
     // The up-to-date copy of a mesh (its vertex array left bound).
-    const Entry& Bind(const Mesh& mesh);
+    Entry& Bind(const Mesh& mesh);
     // Frees the copies of meshes that no longer exist.
     void Prune();
 

@@ -26,9 +26,10 @@ public:
     // Resolves and copies the picture onto the window's framebuffer (filtered when scaled).
     void BlitToScreen(int width, int height) const;
     TargetSize size() const { return size_; }
+    // Frees the buffers (while the scene is drawn straight onto the window).
+    void Release();
 
 private:
-    void Release();
 
     TargetSize size_{0, 0};
     int samples_ = 0;

@@ -53,6 +53,22 @@ Matrix4x4 ShadowProjection(const Vector3& light, float height) {
     return s;
 }
 
+// Whether the window's framebuffer (bound) stores what the off-screen target does, bit for bit.
+bool WindowMatchesTarget() {
+    auto bits = [](GLenum attachment, GLenum what) {
+        GLint value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, what, &value);
+        return value;
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool matches = bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
+                         bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
+                         bits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8 &&
+                         bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) == 24 &&
+                         bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8;
+    return glGetError() == GL_NO_ERROR && matches;
+}
+
 void Upload(GLuint buffer, const std::vector<float>& data) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
@@ -93,6 +109,8 @@ bool GLSceneRenderer::Initialize(int samples, std::string& error) {
         !particleProgram_.Build(shaders::kParticleVertex, shaders::kParticleFragment, error)) {
         return false;
     }
+    windowMatchesTarget_ = WindowMatchesTarget();
+    baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &lineBuffer_);
     glGenBuffers(1, &particleBuffer_);
@@ -116,23 +134,30 @@ bool GLSceneRenderer::Initialize(int samples, std::string& error) {
 void GLSceneRenderer::RenderFrame(int drawableWidth, int drawableHeight) {
     stats_ = RenderStats{};
     meshes_.Prune();
-    std::string error;
+    const std::vector<Camera*> cameras = Camera::allCameras();
     const TargetSize size = RenderSettings::ScaledTargetSize(drawableWidth, drawableHeight);
-    if (!target_.Ensure(size, samples_, error)) {
-        if (samples_ == 0 || !target_.Ensure(size, 0, error)) {
-            Log::Error("Cannot draw the scene: " + error);
-            return;
+    const bool straight = DrawsStraightToWindow(size, drawableWidth, drawableHeight, cameras);
+    if (straight) {
+        target_.Release();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableWidth, drawableHeight);
+    } else {
+        std::string error;
+        if (!target_.Ensure(size, samples_, error)) {
+            if (samples_ == 0 || !target_.Ensure(size, 0, error)) {
+                Log::Error("Cannot draw the scene: " + error);
+                return;
+            }
+            Log::Warning(error + "; drawing without multisampling");
+            samples_ = 0;
         }
-        Log::Warning(error + "; drawing without multisampling");
-        samples_ = 0;
+        target_.Bind();
     }
-    target_.Bind();
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CW); // the engine winds front faces clockwise
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -149,8 +174,19 @@ void GLSceneRenderer::RenderFrame(int drawableWidth, int drawableHeight) {
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CCW);
-    target_.BlitToScreen(drawableWidth, drawableHeight);
-    glViewport(0, 0, drawableWidth, drawableHeight);
+    if (!straight) {
+        target_.BlitToScreen(drawableWidth, drawableHeight);
+        glViewport(0, 0, drawableWidth, drawableHeight);
+    }
+}
+
+bool GLSceneRenderer::DrawsStraightToWindow(TargetSize size, int drawableWidth, int drawableHeight,
+                                            const std::vector<Camera*>& cameras) const {
+    // A full-screen copy is a whole extra pass on a software renderer. The window's buffers do
+    // not keep the last frame, so the first camera must paint every pixel.
+    return windowMatchesTarget_ && samples_ == 0 && size.width == drawableWidth &&
+           size.height == drawableHeight &&
+           (cameras.empty() || cameras.front()->clearFlags() == CameraClearFlags::SolidColor);
 }
 
 void GLSceneRenderer::SetFrameUniforms(GLShaderProgram& program, const RenderList& list) const {
@@ -179,6 +215,7 @@ void GLSceneRenderer::DrawCamera(const RenderList& list) {
 
     const RenderLighting& lighting = list.lighting;
     meshProgram_.Use();
+    boundMaterial_ = nullptr; // the other passes and the interface change textures and culling
     SetFrameUniforms(meshProgram_, list);
     meshProgram_.Set("uCameraPosition", list.cameraPosition);
     meshProgram_.SetRgb("uAmbientSky", lighting.ambientSky);
@@ -199,6 +236,7 @@ void GLSceneRenderer::DrawCamera(const RenderList& list) {
     DrawShadows(list);
 
     meshProgram_.Use();
+    boundMaterial_ = nullptr;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -271,6 +309,11 @@ void GLSceneRenderer::BindInstances(int firstInstance) const {
 }
 
 void GLSceneRenderer::UseMaterial(const Material& material, bool hasUV) {
+    if (boundMaterial_ == &material && boundHasUV_ == hasUV) {
+        return;
+    }
+    boundMaterial_ = &material;
+    boundHasUV_ = hasUV;
     meshProgram_.Set("uLit", !material.unlit());
     GLuint texture = material.texture().empty() ? 0 : textures_.Get(material.texture());
     meshProgram_.Set("uHasTexture", texture != 0);
@@ -293,13 +336,23 @@ void GLSceneRenderer::DrawMeshBatch(const Batch& batch, bool shadowPass) {
     if (part.indexCount == 0) {
         return;
     }
-    const GLMeshCache::Entry& entry = meshes_.Bind(mesh);
+    GLMeshCache::Entry& entry = meshes_.Bind(mesh);
     if (!shadowPass) {
         UseMaterial(*batch.first->material, entry.hasUV);
     }
-    BindInstances(batch.instanceStart);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                            ByteOffset(part.indexStart * sizeof(uint32_t)), batch.instanceCount);
+    const auto count = static_cast<GLsizei>(part.indexCount);
+    const void* first = ByteOffset(part.indexStart * sizeof(uint32_t));
+    if (baseInstance_) {
+        if (!entry.instancesAttached) {
+            BindInstances(0);
+            entry.instancesAttached = true;
+        }
+        glDrawElementsInstancedBaseInstance(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, batch.instanceCount,
+                                            static_cast<GLuint>(batch.instanceStart));
+    } else {
+        BindInstances(batch.instanceStart);
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, batch.instanceCount);
+    }
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(part.indexCount / 3) * batch.instanceCount;
     (shadowPass ? stats_.shadowInstances : stats_.meshInstances) += batch.instanceCount;

@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/Camera.h"
+
 #include "engine/render/GLMeshCache.h"
 #include "engine/render/GLRenderTarget.h"
 #include "engine/render/GLShaderProgram.h"
@@ -56,6 +58,8 @@ private:
     void DrawLines(const RenderList& list);
     void DrawParticles(const RenderList& list);
     void BindInstances(int firstInstance) const;
+    bool DrawsStraightToWindow(TargetSize size, int drawableWidth, int drawableHeight,
+                               const std::vector<Camera*>& cameras) const;
 
     GLShaderProgram meshProgram_;
     GLShaderProgram shadowProgram_;
@@ -65,6 +69,15 @@ private:
     GLTextureCache textures_;
     GLRenderTarget target_;
     int samples_ = 0;
+    // The window's own buffers match the off-screen target's formats (8-bit colour, 24-bit depth,
+    // 8-bit stencil), so at full scale without multisampling the scene can skip the copy.
+    bool windowMatchesTarget_ = false;
+    // Draws can start at any instance of the buffer (GL 4.2 or its extension), so each mesh's
+    // vertex array points at the instances once instead of before every draw.
+    bool baseInstance_ = false;
+    // What the mesh program was last set to, so batches of one material change nothing.
+    const Material* boundMaterial_ = nullptr;
+    bool boundHasUV_ = false;
     GLuint instanceBuffer_ = 0;
     GLuint lineArray_ = 0;
     GLuint lineBuffer_ = 0;

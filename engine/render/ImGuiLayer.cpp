@@ -1,7 +1,9 @@
 #include "engine/render/ImGuiLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -19,11 +21,66 @@ struct LayerState {
     bool withWindow = false;
     bool frameActive = false;
     Window::ListenerId listener = 0;
+    GLuint fontTexture = 0; // the atlas as one channel, in place of the backend's four
 };
 
 LayerState& state() {
     static LayerState layer;
     return layer;
+}
+
+// The atlas holds only coverage, but the OpenGL backend stores it as white RGBA: four times the
+// memory, in the driver's copy too. One channel read as (1, 1, 1, coverage) samples the same.
+GLuint UploadCoverage(const ImFontAtlas& atlas) {
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.TexWidth, atlas.TexHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.TexPixelsAlpha8);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    return texture;
+}
+
+// The backend's own texture keeps its name (the backend deletes it at shutdown) but not its storage.
+void ShrinkToOneTexel(GLuint texture) {
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+}
+
+// Once the atlas is on the GPU (or, headless, never will be), its pixels and the font files'
+// copies it took are only memory: glyph metrics live in the fonts. Called outside ImGui's frame,
+// after the backend made its texture; a rebuilt atlas has pixels again and goes through this anew.
+void ReleaseFontPixels(LayerState& s) {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    if (atlas.TexPixelsAlpha8 == nullptr && atlas.TexPixelsRGBA32 == nullptr) {
+        return;
+    }
+    if (s.withWindow && atlas.TexPixelsAlpha8 != nullptr && !atlas.TexPixelsUseColors) {
+        const GLuint coverage = UploadCoverage(atlas);
+        const auto backends = static_cast<GLuint>(reinterpret_cast<intptr_t>(atlas.TexID));
+        if (backends != 0 && backends != s.fontTexture) {
+            ShrinkToOneTexel(backends);
+        }
+        if (s.fontTexture != 0) {
+            glDeleteTextures(1, &s.fontTexture);
+        }
+        s.fontTexture = coverage;
+        atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(coverage)));
+    }
+    atlas.ClearTexData();
+    atlas.ClearInputData();
 }
 } // namespace
 
@@ -59,6 +116,17 @@ bool ImGuiLayer::Initialize(bool withWindow, std::string& error) {
     // thread until the first frame.
     Fonts::Build(Screen::dpiScale());
     s.withWindow = withWindow;
+    // The backend's texture is made now rather than in the first frame, so that its passing
+    // four-channel copy of the atlas comes and goes before the scene is loaded.
+    if (withWindow && !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
+        error = "the ImGui OpenGL 3 backend could not make its shaders";
+        Window::RemoveEventListener(s.listener);
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        return false;
+    }
+    ReleaseFontPixels(s);
     s.initialized = true;
     return true;
 }
@@ -74,6 +142,9 @@ void ImGuiLayer::Shutdown() {
     }
     if (s.withWindow) {
         Window::RemoveEventListener(s.listener);
+        if (s.fontTexture != 0) {
+            glDeleteTextures(1, &s.fontTexture);
+        }
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
     }
@@ -101,6 +172,7 @@ void ImGuiLayer::BeginFrame() {
         io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
         io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
     }
+    ReleaseFontPixels(s);
     ImGui::NewFrame();
     s.frameActive = true;
 }

@@ -20,6 +20,11 @@ namespace {
 // A light this close to horizontal (or from below) throws no planar shadows: they would stretch
 // to the horizon.
 constexpr float kMinShadowLightSlope = 0.1f;
+constexpr size_t kCacheLine = 64;
+// How many renderers ahead each part is fetched: the renderer, then its object, then its transform.
+constexpr size_t kRendererAhead = 12;
+constexpr size_t kObjectAhead = 8;
+constexpr size_t kTransformAhead = 4;
 
 // The six planes of a view volume, from the combined matrix (Gribb and Hartmann).
 struct Frustum {
@@ -73,10 +78,34 @@ Vector3 ShadowCentre(const Vector3& center, const RenderLighting& lighting) {
     return center - d * ((center.y - lighting.shadowPlaneHeight) / d.y);
 }
 
+// Asks the memory for an object's bytes ahead of their use.
+template <class T> void Prefetch(const T* object) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += kCacheLine) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
 void GatherMeshes(const Camera& camera, const Frustum& frustum, RenderList& out) {
     const LayerMask layers = camera.cullingMask();
     const RenderLighting& lighting = out.lighting;
-    for (const MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
+    // Thousands of renderers are looked at for a few hundred draws, and in a paced frame each
+    // renderer, its object and its transform is a cache miss of its own. Asking for them some
+    // renderers ahead, each step for what the step before brought in, lets those misses overlap
+    // instead of coming one after the other.
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::enabledRenderers();
+    const size_t count = renderers.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kRendererAhead < count) {
+            Prefetch(renderers[i + kRendererAhead]);
+        }
+        if (i + kObjectAhead < count) {
+            Prefetch(renderers[i + kObjectAhead]->gameObject());
+        }
+        if (i + kTransformAhead < count) {
+            Prefetch(renderers[i + kTransformAhead]->transform());
+        }
+        const MeshRenderer* renderer = renderers[i];
         const Mesh* mesh = renderer->mesh();
         if (mesh == nullptr || !layers.Contains(renderer->gameObject()->layer())) {
             continue;
