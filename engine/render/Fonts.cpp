@@ -126,6 +126,10 @@ void Fonts::Finish() {
     s.storeKey.reset();
 }
 
+bool Fonts::rasterising() {
+    return state().rasteriser.joinable();
+}
+
 void Fonts::Build(float dpiScale) {
     Finish();
     FontState& s = state();

@@ -25,6 +25,8 @@ public:
     static void Build(float dpiScale);
     // Waits for the atlas being rasterised (and keeps it in the cache).
     static void Finish();
+    // True from a Build that rasterises on a thread until Finish.
+    static bool rasterising();
     // The baked font to draw text of `size` screen pixels with; null before Build.
     static ImFont* Get(float size, bool bold = false);
     // True when the DejaVu files were missing and every size is ImGui's built-in font.

@@ -117,8 +117,9 @@ bool ImGuiLayer::Initialize(bool withWindow, std::string& error) {
     Fonts::Build(Screen::dpiScale());
     s.withWindow = withWindow;
     // The backend's texture is made now rather than in the first frame, so that its passing
-    // four-channel copy of the atlas comes and goes before the scene is loaded.
-    if (withWindow && !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
+    // four-channel copy of the atlas comes and goes before the scene is loaded. An atlas still
+    // being rasterised goes on while the scene loads instead, and the first frame makes it.
+    if (withWindow && !Fonts::rasterising() && !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
         error = "the ImGui OpenGL 3 backend could not make its shaders";
         Window::RemoveEventListener(s.listener);
         ImGui_ImplOpenGL3_Shutdown();
@@ -126,7 +127,9 @@ bool ImGuiLayer::Initialize(bool withWindow, std::string& error) {
         ImGui::DestroyContext();
         return false;
     }
-    ReleaseFontPixels(s);
+    if (!Fonts::rasterising()) {
+        ReleaseFontPixels(s);
+    }
     s.initialized = true;
     return true;
 }

@@ -101,16 +101,22 @@ protected:
         }
         RenderFixture::TearDown();
     }
-    // A fresh start of the interface: the atlas and what was drawn with it.
+    // A fresh start of the fonts: the atlas and text measured with it. The interface layer frees the
+    // atlas pixels once they are uploaded, so they are read from a context of the test's own; then
+    // the interface starts on the same store and draws.
     static Bytes Start() {
         ImGuiLayer::Shutdown();
-        std::string error;
-        EXPECT_TRUE(ImGuiLayer::Initialize(false, error)) << error;
+        ImGui::CreateContext();
+        Fonts::Build(engine::Screen::dpiScale());
         Fonts::Finish();
         Bytes bytes = AtlasBytes();
         const ImVec2 size =
             Fonts::Get(30.0f, true)->CalcTextSizeA(30.0f, 400.0f, 200.0f, "Level 12 · Héllo…");
         Append(bytes, &size, 1);
+        Fonts::Shutdown();
+        ImGui::DestroyContext();
+        std::string error;
+        EXPECT_TRUE(ImGuiLayer::Initialize(false, error)) << error;
         ImGuiLayer::BeginFrame();
         ImGui::GetForegroundDrawList()->AddText(Fonts::Get(22.0f), 22.0f, ImVec2(4, 4), IM_COL32_WHITE, "42");
         ImGuiLayer::EndFrame();
