@@ -8,12 +8,14 @@ stats file (--stats); the figures are medians over the frames after the squad ha
 
     bench/squad_scale.py [--binary B] [--sizes 50,100,200,400,800] [--seconds 20]
                          [--windowed] [--repeat 3] [--json results.json]
+                         [--reference OLD_BINARY [--reference-root OLD_CONTENT]] [--reference-json old.json]
     bench/squad_scale.py --process [--reference OLD_BINARY] [--json new.json] [--reference-json old.json]
 
 --process times whole headless runs from outside instead (processor time of the child, which any
 build of the game gives, even one without --stats): a frame costs the difference between a run of
---seconds and one of 4 seconds, divided by the frames between, so start-up and teardown drop out. With --reference the two binaries run in turn, pair by pair, so drift on a shared machine
-hits both alike.
+--seconds and one of 4 seconds, divided by the frames between, so start-up and teardown drop out.
+With --reference (either way) the two binaries run in turn, pair by pair, so drift on a shared
+machine hits both alike, and each size prints the median of the pair-by-pair ratios.
 """
 import argparse
 import csv
@@ -67,13 +69,13 @@ def make_script(path, seconds):
         json.dump({"steps": steps}, stream)
 
 
-def run(binary, soldiers, seconds, windowed, folder, extra=()):
+def run(binary, soldiers, seconds, windowed, folder, extra=(), root=ROOT):
     content = os.path.join(folder, "content")
     data = os.path.join(folder, "data")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(content)
     os.makedirs(data)
-    scene = make_content(content, soldiers)
+    scene = make_content(content, soldiers, root)
     with open(os.path.join(data, "prefs.json"), "w") as stream:
         json.dump({"PlayerSoldierBuyUpgrade": soldiers - 1}, stream)
     script = os.path.join(folder, "circle.json")
@@ -156,7 +158,7 @@ def main():
     parser.add_argument("--repeat", type=int, default=1, help="runs per size; the median run is kept")
     parser.add_argument("--json", help="write every figure here")
     parser.add_argument("--process", action="store_true", help="time whole headless runs from outside")
-    parser.add_argument("--reference", help="with --process: an older binary to run in turn")
+    parser.add_argument("--reference", help="an older binary, run in turn with this one")
     parser.add_argument("--reference-json", help="with --reference: write its figures here")
     parser.add_argument("--game-args", default="", help="further arguments for the game, e.g. \"--memory-mb 3000\"")
     parser.add_argument("--reference-root", default=ROOT,
@@ -166,32 +168,48 @@ def main():
     if args.process:
         return compare_processes(args)
 
-    results = []
+    binaries = [("new", args.binary, ROOT)] + (
+        [("reference", args.reference, args.reference_root)] if args.reference else [])
+    results = {name: [] for name, _, _ in binaries}
     scratch = tempfile.mkdtemp(prefix="ll_squad_scale_")
     try:
         for soldiers in (int(size) for size in args.sizes.split(",")):
-            runs = []
+            runs = {name: [] for name, _, _ in binaries}
             for index in range(args.repeat):
-                size, rows = run(args.binary, soldiers, args.seconds, args.windowed,
-                                 os.path.join(scratch, "%d_%d" % (soldiers, index)), args.game_args.split())
-                runs.append(summarise(rows))
-            runs.sort(key=lambda figures: figures["simulation_ms"])
-            figures = runs[len(runs) // 2]
-            figures["soldiers"] = size
-            figures["asked"] = soldiers
-            results.append(figures)
-            print("%4d soldiers: simulation %.3f ms  frame %.3f ms (p95 %.3f)  render %.3f ms (p95 %.3f)  "
-                  "%.2f steps/frame" % (size, figures["simulation_ms"], figures["frame_ms"], figures["frame_p95_ms"],
-                                        figures["render_ms"], figures["render_p95_ms"],
-                                        figures["fixed_steps_per_frame"]), flush=True)
+                # The builds take turns, so a busy moment of the shared machine falls on both.
+                for name, binary, root in binaries:
+                    size, rows = run(binary, soldiers, args.seconds, args.windowed,
+                                     os.path.join(scratch, "%s_%d_%d" % (name, soldiers, index)),
+                                     args.game_args.split(), root)
+                    runs[name].append(summarise(rows))
+            for name, _, _ in binaries:
+                ordered = sorted(runs[name], key=lambda figures: figures["simulation_ms"])
+                figures = ordered[len(ordered) // 2]
+                figures["soldiers"] = size
+                figures["asked"] = soldiers
+                results[name].append(figures)
+                print("%s%4d soldiers: simulation %.3f ms  frame %.3f ms (p95 %.3f)  render %.3f ms (p95 %.3f)  "
+                      "%.2f steps/frame" % ("" if name == "new" else "reference ", size, figures["simulation_ms"],
+                                            figures["frame_ms"], figures["frame_p95_ms"], figures["render_ms"],
+                                            figures["render_p95_ms"], figures["fixed_steps_per_frame"]), flush=True)
+            if args.reference:
+                ratios = [a["simulation_ms"] / b["simulation_ms"] for a, b in zip(runs["new"], runs["reference"])]
+                print("     simulation new/reference x%.2f (median of %d pairs)" % (statistics.median(ratios),
+                                                                                   len(ratios)), flush=True)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    for before, after in zip(results, results[1:]):
-        print("growth %d -> %d: x%.2f" % (before["soldiers"], after["soldiers"],
-                                          after["simulation_ms"] / before["simulation_ms"]))
+    for name, figures in results.items():
+        for before, after in zip(figures, figures[1:]):
+            print("%sgrowth %d -> %d: x%.2f" % ("" if name == "new" else "reference ", before["soldiers"],
+                                              after["soldiers"], after["simulation_ms"] / before["simulation_ms"]))
     if args.json:
         with open(args.json, "w") as stream:
-            json.dump({"windowed": args.windowed, "seconds": args.seconds, "results": results}, stream, indent=1)
+            json.dump({"windowed": args.windowed, "seconds": args.seconds, "results": results["new"]}, stream,
+                      indent=1)
+    if args.reference and args.reference_json:
+        with open(args.reference_json, "w") as stream:
+            json.dump({"windowed": args.windowed, "seconds": args.seconds, "results": results["reference"]},
+                      stream, indent=1)
 
 
 def compare_processes(args):
