@@ -36,6 +36,51 @@ uint64_t ContentHash::Of(const unsigned char* bytes, size_t size) {
 
 namespace engine::CacheFile {
 
+std::vector<unsigned char> Begin() {
+    return std::vector<unsigned char>(sizeof(Envelope));
+}
+
+void Seal(std::vector<unsigned char>& bytes, const Kind& kind, uint64_t key) {
+    Envelope envelope{};
+    std::memcpy(envelope.magic, kind.magic, sizeof(envelope.magic));
+    envelope.format = kind.format;
+    envelope.variant = kind.variant;
+    envelope.key = key;
+    envelope.payloadSize = bytes.size() - sizeof(Envelope);
+    envelope.checksum = ContentHash::Of(bytes.data() + sizeof(Envelope), bytes.size() - sizeof(Envelope));
+    std::memcpy(bytes.data(), &envelope, sizeof(envelope));
+}
+
+std::optional<std::span<const unsigned char>> Unseal(const std::vector<unsigned char>& bytes, const Kind& kind,
+                                                 uint64_t key, std::string& why) {
+    const auto reject = [&why](std::string reason) -> std::optional<std::span<const unsigned char>> {
+        why = std::move(reason);
+        return std::nullopt;
+    };
+    if (bytes.size() < sizeof(Envelope)) {
+        return reject("truncated (" + std::to_string(bytes.size()) + " bytes)");
+    }
+    Envelope envelope{};
+    std::memcpy(&envelope, bytes.data(), sizeof(envelope));
+    if (std::memcmp(envelope.magic, kind.magic, sizeof(envelope.magic)) != 0) {
+        return reject(std::string("not a ") + kind.what + " file");
+    }
+    if (envelope.format != kind.format || envelope.variant != kind.variant) {
+        return reject("of another version");
+    }
+    if (envelope.key != key) {
+        return reject(std::string("for other ") + kind.inputs + " (its key is " + Hex(envelope.key) + ")");
+    }
+    const size_t payload = bytes.size() - sizeof(Envelope);
+    if (envelope.payloadSize != payload) {
+        return reject(payload < envelope.payloadSize ? "truncated" : "longer than it says");
+    }
+    if (ContentHash::Of(bytes.data() + sizeof(Envelope), payload) != envelope.checksum) {
+        return reject("damaged (its checksum does not match)");
+    }
+    return std::span<const unsigned char>(bytes).subspan(sizeof(Envelope));
+}
+
 std::optional<std::vector<unsigned char>> Read(const std::filesystem::path& file) {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(file, error);

@@ -1,8 +1,8 @@
 #include "engine/nav/NavMeshCache.h"
 
 #include <cstring>
+#include <span>
 #include <system_error>
-#include <type_traits>
 
 #include <DetourNavMesh.h>
 
@@ -14,23 +14,15 @@ namespace engine {
 
 namespace {
 
-constexpr char kMagic[8] = {'L', 'L', 'N', 'A', 'V', 'M', 'S', 'H'};
+// Written in the machine's own byte order like Detour's tile data (a file from a machine of the
+// other order fails the version check and is rebuilt).
+constexpr CacheFile::Kind kKind{{'L', 'L', 'N', 'A', 'V', 'M', 'S', 'H'},
+                                NavMeshCache::kFormatVersion,
+                                static_cast<uint32_t>(DT_NAVMESH_VERSION),
+                                "navigation mesh",
+                                "colliders"};
 // Far above any tile a level makes; a count past it is damage, not a big level.
 constexpr int64_t kMaxCount = 1 << 22;
-
-// The file's first bytes, in the machine's own byte order like Detour's tile data (a file from a
-// machine of the other order fails the version check and is rebuilt).
-struct Header {
-    char magic[8];
-    uint32_t format;
-    uint32_t detourVersion;
-    uint64_t key;
-    uint32_t tileCount;
-    uint32_t reserved;
-    uint64_t payloadSize;
-    uint64_t checksum;
-};
-static_assert(std::is_trivially_copyable_v<Header> && sizeof(Header) == 48, "the header is written as bytes");
 
 struct TileHeader {
     int32_t x;
@@ -110,10 +102,6 @@ uint64_t NavMeshCache::Key(const NavMeshBuildSettings& settings, const NavGeomet
 
 std::filesystem::path NavMeshCache::PathOf(uint64_t key) {
     return folder() / ("navmesh-" + CacheFile::Hex(key) + ".bin");
-}
-
-uint64_t NavMeshCache::Checksum(const unsigned char* bytes, size_t size) {
-    return ContentHash::Of(bytes, size);
 }
 
 std::string NavMeshCache::TileProblem(const unsigned char* data, size_t size, int x, int y, int maxPolys) {
@@ -220,33 +208,14 @@ std::optional<std::vector<NavMeshCache::Tile>> ReadTiles(const std::filesystem::
     if (!file) {
         return reject("unreadable");
     }
-    const std::vector<unsigned char>& bytes = *file;
-    Header header{};
-    if (bytes.size() < sizeof(Header)) {
-        return reject("truncated (" + std::to_string(bytes.size()) + " bytes)");
+    const std::optional<std::span<const unsigned char>> payload = CacheFile::Unseal(*file, kKind, key, why);
+    if (!payload) {
+        return std::nullopt;
     }
-    std::memcpy(&header, bytes.data(), sizeof(header));
-    if (std::memcmp(header.magic, kMagic, sizeof(kMagic)) != 0) {
-        return reject("not a navigation mesh file");
-    }
-    if (header.format != NavMeshCache::kFormatVersion ||
-        header.detourVersion != static_cast<uint32_t>(DT_NAVMESH_VERSION)) {
-        return reject("of another version");
-    }
-    if (header.key != key) {
-        return reject("for other colliders (its key is " + CacheFile::Hex(header.key) + ")");
-    }
-    const size_t payload = bytes.size() - sizeof(Header);
-    if (header.payloadSize != payload) {
-        return reject(payload < header.payloadSize ? "truncated" : "longer than it says");
-    }
-    const unsigned char* cursor = bytes.data() + sizeof(Header);
-    if (NavMeshCache::Checksum(cursor, payload) != header.checksum) {
-        return reject("damaged (its checksum does not match)");
-    }
-    const unsigned char* end = cursor + payload;
+    const unsigned char* cursor = payload->data();
+    const unsigned char* end = cursor + payload->size();
     std::vector<NavMeshCache::Tile> tiles;
-    for (uint32_t i = 0; i < header.tileCount; ++i) {
+    while (cursor != end) {
         TileHeader tile{};
         if (static_cast<size_t>(end - cursor) < sizeof(tile)) {
             return reject("short of its tiles");
@@ -263,9 +232,6 @@ std::optional<std::vector<NavMeshCache::Tile>> ReadTiles(const std::filesystem::
         }
         tiles.push_back({tile.x, tile.y, std::vector<unsigned char>(cursor, cursor + tile.size)});
         cursor += tile.size;
-    }
-    if (cursor != end) {
-        return reject("longer than its tiles");
     }
     return tiles;
 }
@@ -312,22 +278,14 @@ void NavMeshCache::Store(uint64_t key, const std::vector<Tile>& tiles) {
     if (folder().empty()) {
         return;
     }
-    std::vector<unsigned char> bytes(sizeof(Header));
+    std::vector<unsigned char> bytes = CacheFile::Begin();
     for (const Tile& tile : tiles) {
         const TileHeader head{tile.x, tile.y, static_cast<uint32_t>(tile.data.size())};
         const auto* raw = reinterpret_cast<const unsigned char*>(&head);
         bytes.insert(bytes.end(), raw, raw + sizeof(head));
         bytes.insert(bytes.end(), tile.data.begin(), tile.data.end());
     }
-    Header header{};
-    std::memcpy(header.magic, kMagic, sizeof(kMagic));
-    header.format = kFormatVersion;
-    header.detourVersion = static_cast<uint32_t>(DT_NAVMESH_VERSION);
-    header.key = key;
-    header.tileCount = static_cast<uint32_t>(tiles.size());
-    header.payloadSize = bytes.size() - sizeof(Header);
-    header.checksum = Checksum(bytes.data() + sizeof(Header), bytes.size() - sizeof(Header));
-    std::memcpy(bytes.data(), &header, sizeof(header));
+    CacheFile::Seal(bytes, kKind, key);
 
     static bool warned = false;
     const std::filesystem::path path = PathOf(key);

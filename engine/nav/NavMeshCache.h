@@ -50,12 +50,10 @@ public:
     // a failure is logged once.
     static void Store(uint64_t key, const std::vector<Tile>& tiles);
 
-    // The checksum the file carries over everything after its header (tests forge files with it).
-    static uint64_t Checksum(const unsigned char* bytes, size_t size);
     // Why tile data cannot be given to Detour as tile (x, y), or empty when it can.
     static std::string TileProblem(const unsigned char* data, size_t size, int x, int y, int maxPolys);
 
-    static constexpr uint32_t kFormatVersion = 1;
+    static constexpr uint32_t kFormatVersion = 2;
     // Kept meshes beyond this many (the newest stay) are removed when another is stored.
     static constexpr size_t kKeptMeshes = 32;
 };

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
+#include <string>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -15,21 +17,12 @@ namespace engine {
 
 namespace {
 
-constexpr char kMagic[8] = {'L', 'L', 'F', 'O', 'N', 'T', 'A', 'T'};
+constexpr CacheFile::Kind kKind{{'L', 'L', 'F', 'O', 'N', 'T', 'A', 'T'}, FontAtlasCache::kFormatVersion, 0,
+                                "font atlas", "fonts"};
 constexpr int kMaxSide = 16384;
 constexpr uint32_t kMaxGlyphs = 1u << 16;
 constexpr uint32_t kMaxRects = 1024;
 constexpr int kLines = IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1;
-
-struct Header {
-    char magic[8];
-    uint32_t format;
-    uint32_t reserved;
-    uint64_t key;
-    uint64_t payloadSize;
-    uint64_t checksum;
-};
-static_assert(sizeof(Header) == 40, "the header is written as bytes");
 
 // The atlas's own values; pixels, rectangles and fonts follow it.
 struct AtlasValues {
@@ -122,10 +115,6 @@ std::filesystem::path FontAtlasCache::PathOf(uint64_t key) {
     return folder() / ("fonts-" + CacheFile::Hex(key) + ".bin");
 }
 
-uint64_t FontAtlasCache::Checksum(const unsigned char* bytes, size_t size) {
-    return ContentHash::Of(bytes, size);
-}
-
 bool FontAtlasCache::Load(uint64_t key, ImFontAtlas& atlas, int fonts) {
     if (!enabled()) {
         return false;
@@ -146,30 +135,12 @@ bool FontAtlasCache::Load(uint64_t key, ImFontAtlas& atlas, int fonts) {
     if (!file) {
         return reject("unreadable");
     }
-    const std::vector<unsigned char>& bytes = *file;
-    Header header{};
-    if (bytes.size() < sizeof(Header)) {
-        return reject("truncated");
+    std::string why;
+    const std::optional<std::span<const unsigned char>> payload = CacheFile::Unseal(*file, kKind, key, why);
+    if (!payload) {
+        return reject(why);
     }
-    std::memcpy(&header, bytes.data(), sizeof(header));
-    if (std::memcmp(header.magic, kMagic, sizeof(kMagic)) != 0) {
-        return reject("not a font atlas file");
-    }
-    if (header.format != kFormatVersion) {
-        return reject("of another version");
-    }
-    if (header.key != key) {
-        return reject("for other fonts");
-    }
-    const size_t payload = bytes.size() - sizeof(Header);
-    if (header.payloadSize != payload) {
-        return reject(payload < header.payloadSize ? "truncated" : "longer than it says");
-    }
-    const unsigned char* begin = bytes.data() + sizeof(Header);
-    if (Checksum(begin, payload) != header.checksum) {
-        return reject("damaged (its checksum does not match)");
-    }
-    Reader reader(begin, begin + payload);
+    Reader reader(payload->data(), payload->data() + payload->size());
     AtlasValues values{};
     if (!reader.Get(values) || values.width <= 0 || values.height <= 0 || values.width > kMaxSide ||
         values.height > kMaxSide || values.rectCount > kMaxRects ||
@@ -262,10 +233,9 @@ void FontAtlasCache::Store(uint64_t key, const ImFontAtlas& atlas) {
     if (!enabled() || atlas.TexPixelsAlpha8 == nullptr) {
         return;
     }
-    std::vector<unsigned char> bytes;
-    bytes.reserve(sizeof(Header) + sizeof(AtlasValues) +
+    std::vector<unsigned char> bytes = CacheFile::Begin();
+    bytes.reserve(bytes.size() + sizeof(AtlasValues) +
                   static_cast<size_t>(atlas.TexWidth) * static_cast<size_t>(atlas.TexHeight));
-    Put(bytes, Header{}); // filled in once the checksum is known
     AtlasValues values{};
     values.width = atlas.TexWidth;
     values.height = atlas.TexHeight;
@@ -300,13 +270,7 @@ void FontAtlasCache::Store(uint64_t key, const ImFontAtlas& atlas) {
         Put(bytes, stored);
         PutBytes(bytes, font->Glyphs.Data, static_cast<size_t>(font->Glyphs.Size) * sizeof(ImFontGlyph));
     }
-    Header header{};
-    std::memcpy(header.magic, kMagic, sizeof(kMagic));
-    header.format = kFormatVersion;
-    header.key = key;
-    header.payloadSize = bytes.size() - sizeof(Header);
-    header.checksum = Checksum(bytes.data() + sizeof(Header), bytes.size() - sizeof(Header));
-    std::memcpy(bytes.data(), &header, sizeof(header));
+    CacheFile::Seal(bytes, kKind, key);
     if (!CacheFile::WriteAtomically(PathOf(key), bytes)) {
         static bool warned = false;
         if (!warned) {

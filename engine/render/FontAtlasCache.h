@@ -28,7 +28,6 @@ public:
     // Keeps a built atlas (written to a temporary file renamed into place; a failure is logged).
     static void Store(uint64_t key, const ImFontAtlas& atlas);
 
-    static uint64_t Checksum(const unsigned char* bytes, size_t size);
     static constexpr uint32_t kFormatVersion = 1;
     // A megabyte each: a few pixel densities are kept, the oldest removed past this many.
     static constexpr size_t kKeptAtlases = 3;

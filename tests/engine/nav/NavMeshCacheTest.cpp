@@ -2,9 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/nav/NavFixture.h"
+#include "tests/support/CacheFileBytes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,37 +22,17 @@ using engine::NavMesh;
 using engine::NavMeshCache;
 using engine::NavWorld;
 using engine::Vector3;
-using Bytes = std::vector<unsigned char>;
+using testing_support::Bytes;
+using testing_support::kFormatAt;
+using testing_support::kKeyAt;
+using testing_support::Peek;
+using testing_support::Poke;
+using testing_support::ReadBytes;
+using testing_support::Reseal;
+using testing_support::WriteBytes;
 
-// The file layout the cache writes: a 48-byte header (payload size at 32, checksum at 40), then per
-// tile x, y and size (12 bytes) and the tile's Detour data.
-constexpr size_t kHeader = 48;
-constexpr size_t kKeyAt = 16;
-constexpr size_t kFormatAt = 8;
-constexpr size_t kChecksumAt = 40;
-constexpr size_t kFirstTile = kHeader + 12;
-
-Bytes Read(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-}
-void Write(const fs::path& file, const Bytes& bytes) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-// Seals edited contents again, as someone forging a file would.
-void Reseal(Bytes& bytes) {
-    const uint64_t sum = NavMeshCache::Checksum(bytes.data() + kHeader, bytes.size() - kHeader);
-    std::memcpy(bytes.data() + kChecksumAt, &sum, sizeof(sum));
-}
-template <class T> void Poke(Bytes& bytes, size_t at, T value) {
-    std::memcpy(bytes.data() + at, &value, sizeof(value));
-}
-template <class T> T Peek(const Bytes& bytes, size_t at) {
-    T value;
-    std::memcpy(&value, bytes.data() + at, sizeof(value));
-    return value;
-}
+// After the cache file's envelope, per tile x, y and size (12 bytes) and the tile's Detour data.
+constexpr size_t kFirstTile = testing_support::kEnvelope + 12;
 
 class NavMeshStore : public NavFixture {
 protected:
@@ -171,19 +150,19 @@ TEST_F(NavMeshStore, DamagedFilesAreRebuiltWithAReason) {
     NavMeshCache::SetFolder(folder);
     Built();
     const fs::path file = StoredFile();
-    const Bytes good = Read(file);
+    const Bytes good = ReadBytes(file);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = good;
         c.damage(bytes);
-        Write(file, bytes);
+        WriteBytes(file, bytes);
         testing_support::LogCapture log;
         EXPECT_EQ(Built(), reference);
         EXPECT_FALSE(Loaded());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.reason))
             << (log.lines().empty() ? "" : log.lines()[0].text);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "rebuilding it"));
-        EXPECT_EQ(Read(file), good) << "the rebuilt mesh is stored again";
+        EXPECT_EQ(ReadBytes(file), good) << "the rebuilt mesh is stored again";
         EXPECT_EQ(Built(), reference);
         EXPECT_TRUE(Loaded());
     }
@@ -207,16 +186,16 @@ TEST_F(NavMeshStore, BakedMeshesComeFirstAndAreNeverWritten) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "baked tiles from"));
         EXPECT_FALSE(fs::exists(data)) << "a baked mesh is not kept again";
     }
-    Bytes damaged = Read(bake);
+    Bytes damaged = ReadBytes(bake);
     damaged[damaged.size() / 2] ^= 1;
-    Write(bake, damaged);
+    WriteBytes(bake, damaged);
     {
         testing_support::LogCapture log;
         EXPECT_EQ(Built(), reference);
         EXPECT_FALSE(Loaded());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the baked mesh"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "checksum"));
-        EXPECT_EQ(Read(bake), damaged) << "the content is never written";
+        EXPECT_EQ(ReadBytes(bake), damaged) << "the content is never written";
     }
     fs::remove(bake);
     fs::remove_all(data);
@@ -233,7 +212,7 @@ TEST_F(NavMeshStore, BakedMeshesComeFirstAndAreNeverWritten) {
 TEST_F(NavMeshStore, AFolderThatCannotBeWrittenOnlyCostsTheStore) {
     Level();
     const fs::path blocked = folder / "not-a-folder";
-    Write(blocked, Bytes{1});
+    WriteBytes(blocked, Bytes{1});
     NavMeshCache::SetFolder(blocked);
     testing_support::LogCapture log;
     const Bytes first = Built();

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "engine/render/ImGuiLayer.h"
 
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/CacheFileBytes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -25,30 +24,17 @@ namespace fs = std::filesystem;
 using engine::FontAtlasCache;
 using engine::Fonts;
 using engine::ImGuiLayer;
-using Bytes = std::vector<unsigned char>;
+using testing_support::Bytes;
+using testing_support::kEnvelope;
+using testing_support::kKeyAt;
+using testing_support::Poke;
+using testing_support::ReadBytes;
+using testing_support::Reseal;
+using testing_support::WriteBytes;
 
-// The file: a 40-byte header (checksum at 32), then the atlas's values (the font count at 1100:
-// 2 ints, 2 + 2 vec2s, 64 vec4s, 2 ints and the rectangle count before it).
-constexpr size_t kHeader = 40;
-constexpr size_t kChecksumAt = 32;
-constexpr size_t kKeyAt = 16;
-constexpr size_t kFontCountAt = kHeader + 8 + 16 + 64 * 16 + 8 + 4;
-
-Bytes Read(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-}
-void Write(const fs::path& file, const Bytes& bytes) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-void Reseal(Bytes& bytes) {
-    const uint64_t sum = FontAtlasCache::Checksum(bytes.data() + kHeader, bytes.size() - kHeader);
-    std::memcpy(bytes.data() + kChecksumAt, &sum, sizeof(sum));
-}
-template <class T> void Poke(Bytes& bytes, size_t at, T value) {
-    std::memcpy(bytes.data() + at, &value, sizeof(value));
-}
+// After the cache file's envelope, the atlas's values (the font count at 1100: 2 ints, 2 + 2 vec2s,
+// 64 vec4s, 2 ints and the rectangle count before it).
+constexpr size_t kFontCountAt = kEnvelope + 8 + 16 + 64 * 16 + 8 + 4;
 
 template <class T> void Append(Bytes& out, const T* data, size_t count) {
     const auto* raw = reinterpret_cast<const unsigned char*>(data);
@@ -204,18 +190,18 @@ TEST_F(FontAtlasStore, DamagedFilesAreRasterisedAgainWithAReason) {
     FontAtlasCache::SetFolder(folder);
     Start();
     const fs::path file = StoredFile();
-    const Bytes good = Read(file);
+    const Bytes good = ReadBytes(file);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = good;
         c.damage(bytes);
-        Write(file, bytes);
+        WriteBytes(file, bytes);
         testing_support::LogCapture log;
         EXPECT_EQ(Start(), reference);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.reason))
             << (log.lines().empty() ? "nothing logged" : log.lines()[0].text);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "rasterising the fonts again"));
-        EXPECT_EQ(Read(file), good) << "the rebuilt atlas is stored again";
+        EXPECT_EQ(ReadBytes(file), good) << "the rebuilt atlas is stored again";
     }
 }
 
