@@ -1,6 +1,5 @@
 #include "app/PlayStatsSection.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,55 +33,41 @@ using namespace Assets::Game::Scripts;
 struct ZoneWatch {
     struct Seen {
         engine::Ref<Capturable::CapturableZone> zone;
-        bool alive = false;
         bool active = false;
     };
     std::vector<Seen> seen;
     uint64_t wakeCount = 0;
     uint64_t hierarchyVersion = 0;
     const engine::Scene* scene = nullptr;
-    // False when a found zone was not among the woken ones: then every structure change searches.
-    bool exact = false;
-    uint64_t structureVersion = 0;
     bool valid = false;
 
     bool Holds() const {
-        if (!valid) {
-            return false;
-        }
-        if (!exact) {
-            return structureVersion == engine::GameObject::structureVersion();
-        }
-        if (wakeCount != Capturable::CapturableZone::WakeCount() ||
+        if (!valid || wakeCount != Capturable::CapturableZone::WakeCount() ||
             hierarchyVersion != engine::Transform::hierarchyVersion() ||
             scene != engine::SceneManager::activeScene()) {
             return false;
         }
         for (const Seen& entry : seen) {
             const Capturable::CapturableZone* zone = entry.zone.get();
-            if ((zone != nullptr) != entry.alive || (zone != nullptr && zone->gameObject()->activeInHierarchy() != entry.active)) {
+            if (zone == nullptr || zone->gameObject()->activeInHierarchy() != entry.active) {
                 return false;
             }
         }
         return true;
     }
 
-    void Record(const std::vector<Capturable::CapturableZone*>& found) {
+    void Record() {
         seen.clear();
         for (const engine::Ref<Capturable::CapturableZone>& ref : Capturable::CapturableZone::Woken()) {
             Capturable::CapturableZone* zone = ref.get();
             if (zone != nullptr) {
                 zone->transform()->WatchHierarchy();
-                seen.push_back({ref, true, zone->gameObject()->activeInHierarchy()});
+                seen.push_back({ref, zone->gameObject()->activeInHierarchy()});
             }
         }
-        exact = std::all_of(found.begin(), found.end(), [this](const Capturable::CapturableZone* zone) {
-            return std::any_of(seen.begin(), seen.end(), [zone](const Seen& entry) { return entry.zone.get() == zone; });
-        });
         wakeCount = Capturable::CapturableZone::WakeCount();
         hierarchyVersion = engine::Transform::hierarchyVersion();
         scene = engine::SceneManager::activeScene();
-        structureVersion = engine::GameObject::structureVersion();
         valid = true;
     }
 };
@@ -164,7 +149,7 @@ void ObservePlay() {
     }
     if (!s.watch.Holds()) {
         s.zoneList = engine::FindObjectsOfType<Capturable::CapturableZone>();
-        s.watch.Record(s.zoneList);
+        s.watch.Record();
     }
     for (Capturable::CapturableZone* zone : s.zoneList) {
         const Zone::ZoneController* controller = zone->ZoneController.get();

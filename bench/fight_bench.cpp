@@ -7,7 +7,6 @@
 // checksum of every object's name and world placement at the end: two builds that fight alike print
 // the same one. The game lines the squad up behind the commander and only its front (about 20)
 // closes up, so the second variant gathers all 200 right behind him: the whole squad in the fight.
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +21,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/core/ContentHash.h"
 #include "engine/core/Quaternion.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/FindObjects.h"
@@ -159,44 +159,31 @@ int CountFighting() {
     return fighting;
 }
 
-// FNV-1a over every object's name, active flag, world position and rotation, in hierarchy order.
-struct Checksum {
-    uint64_t value = 14695981039346656037ull;
-    void Add(const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            value = (value ^ bytes[i]) * 1099511628211ull;
-        }
+// Every object's name, active flag, world position and rotation, in hierarchy order.
+void AddTree(const engine::Transform& transform, engine::ContentHash& checksum) {
+    const engine::GameObject* object = transform.gameObject();
+    checksum.Bytes(object->name().data(), object->name().size() + 1);
+    const char active = object->activeSelf() ? 1 : 0;
+    checksum.Value(active);
+    const engine::Vector3 position = transform.position();
+    const engine::Quaternion rotation = transform.rotation();
+    for (float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
+        checksum.Value(value);
     }
-    void Add(float number) {
-        const auto bits = std::bit_cast<uint32_t>(number);
-        Add(&bits, sizeof bits);
+    for (const engine::Transform* child : transform.children()) {
+        AddTree(*child, checksum);
     }
-    void AddTree(const engine::Transform& transform) {
-        const engine::GameObject* object = transform.gameObject();
-        Add(object->name().data(), object->name().size() + 1);
-        const char active = object->activeSelf() ? 1 : 0;
-        Add(&active, 1);
-        const engine::Vector3 position = transform.position();
-        const engine::Quaternion rotation = transform.rotation();
-        for (float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
-            Add(value);
-        }
-        for (const engine::Transform* child : transform.children()) {
-            AddTree(*child);
-        }
-    }
-};
+}
 
 std::string SceneChecksum() {
-    Checksum checksum;
+    engine::ContentHash checksum;
     for (const engine::Scene* scene : engine::SceneManager::runningScenes()) {
         for (const engine::GameObject* root : scene->rootGameObjects()) {
-            checksum.AddTree(*root->transform());
+            AddTree(*root->transform(), checksum);
         }
     }
     char text[32];
-    std::snprintf(text, sizeof text, "state %016llx", static_cast<unsigned long long>(checksum.value));
+    std::snprintf(text, sizeof text, "state %016llx", static_cast<unsigned long long>(checksum.value()));
     return text;
 }
 

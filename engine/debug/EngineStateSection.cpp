@@ -1,10 +1,10 @@
 #include "engine/debug/EngineStateSection.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "engine/core/ContentHash.h"
 #include "engine/core/Random.h"
 #include "engine/debug/StateDump.h"
 #include "engine/scene/GameObject.h"
@@ -17,31 +17,15 @@
 namespace engine {
 
 namespace {
-// FNV-1a, 64 bits: stable across platforms and runs.
-struct Checksum {
-    uint64_t value = 14695981039346656037ull;
-    void Add(const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            value = (value ^ bytes[i]) * 1099511628211ull;
-        }
-    }
-    void Add(const std::string& text) { Add(text.data(), text.size() + 1); }
-    void Add(float number) {
-        const auto bits = std::bit_cast<uint32_t>(number);
-        Add(&bits, sizeof bits);
-    }
-};
-
-void AddTree(const Transform& transform, Checksum& checksum) {
+void AddTree(const Transform& transform, ContentHash& checksum) {
     const GameObject* object = transform.gameObject();
-    checksum.Add(object->name());
+    checksum.Bytes(object->name().data(), object->name().size() + 1);
     const char active = object->activeSelf() ? 1 : 0;
-    checksum.Add(&active, 1);
+    checksum.Value(active);
     const Vector3 position = transform.position();
-    checksum.Add(position.x);
-    checksum.Add(position.y);
-    checksum.Add(position.z);
+    checksum.Value(position.x);
+    checksum.Value(position.y);
+    checksum.Value(position.z);
     for (const Transform* child : transform.children()) {
         AddTree(*child, checksum);
     }
@@ -55,14 +39,14 @@ StateDump::Json SceneSection(const Scene& scene) {
 }
 
 StateDump::Json EngineState() {
-    Checksum checksum;
+    ContentHash checksum;
     for (const Scene* scene : SceneManager::runningScenes()) {
         for (const GameObject* root : scene->rootGameObjects()) {
             AddTree(*root->transform(), checksum);
         }
     }
     char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum.value));
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum.value()));
     const RandomState random = Random::state();
     return {{"frameCount", Time::frameCount()},
             {"time", Time::timeAsDouble()},
