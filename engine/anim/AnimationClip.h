@@ -43,10 +43,13 @@ public:
     // playing the clip in step (a squad standing idle) evaluate each curve once a frame between
     // them. An entry holds for the current stamp only; a new time moves the stamp on. The curves
     // are not to be edited once the clip has been sampled (a changed curve count starts afresh).
+    // A rotation is kept with the angles it was made from, since most bones hold still over
+    // stretches of a clip and turning angles into a rotation costs three sines.
     struct CurveSample {
         uint64_t valueStamp = 0;
-        uint64_t rotationStamp = 0;
+        uint64_t rotationStamp = 0; // 0: no rotation made yet
         Vector3 value;
+        Vector3 rotationDegrees;
         Quaternion rotation;
     };
     struct SampleCache {

@@ -56,7 +56,6 @@ void AnimatorPose::Clear() {
     rest_.clear();
     written_.clear();
     curveTargets_.clear();
-    curveTurns_.clear();
     sampled_.clear();
     touched_.clear();
     bonesVersion_ = 0;
@@ -69,10 +68,8 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
     std::set<std::string> missing;
     for (const AnimatorLayer& layer : controller.layers) {
         std::vector<std::vector<int>>& layerTargets = curveTargets_.emplace_back();
-        std::vector<std::vector<CurveTurn>>& layerTurns = curveTurns_.emplace_back();
         for (const AnimatorState& state : layer.states) {
             std::vector<int>& stateTargets = layerTargets.emplace_back();
-            std::vector<CurveTurn>& stateTurns = layerTurns.emplace_back();
             const AnimationClip* clip = state.clip.get();
             if (clip == nullptr) {
                 continue;
@@ -113,7 +110,6 @@ void AnimatorPose::Bind(Transform& root, const AnimatorController& controller, c
                     written_.push_back(written);
                 }
                 stateTargets.push_back(found->second);
-                stateTurns.emplace_back();
             }
         }
     }
@@ -145,13 +141,10 @@ void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
         }
         if (clip->curves[c].property == TransformProperty::Rotation) {
             if (shared.rotationStamp != cache.stamp) {
-                CurveTurn& turn = curveTurns_[layerIndex][stateIndex][c];
-                if (!turn.cached || !Same(turn.degrees, shared.value)) {
-                    turn.degrees = shared.value;
-                    turn.rotation = Quaternion::Euler(shared.value);
-                    turn.cached = true;
+                if (shared.rotationStamp == 0 || !Same(shared.rotationDegrees, shared.value)) {
+                    shared.rotationDegrees = shared.value;
+                    shared.rotation = Quaternion::Euler(shared.value);
                 }
-                shared.rotation = turn.rotation;
                 shared.rotationStamp = cache.stamp;
             }
             out[t].rotation = shared.rotation;

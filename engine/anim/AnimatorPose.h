@@ -55,13 +55,6 @@ private:
         Value in;
         Value out;
     };
-    // The last rotation one curve of one state made, since most bones hold still over stretches
-    // of a clip and turning angles into a rotation costs three sines.
-    struct CurveTurn {
-        bool cached = false;
-        Vector3 degrees;
-        Quaternion rotation;
-    };
     static constexpr char kSampledByCurrent = 1;
     static constexpr char kSampledByNext = 2;
 
@@ -77,8 +70,7 @@ private:
     std::vector<Target> targets_;
     std::vector<Value> rest_;
     std::vector<Written> written_;
-    std::vector<std::vector<std::vector<int>>> curveTargets_;      // [layer][state][curve]
-    std::vector<std::vector<std::vector<CurveTurn>>> curveTurns_;  // [layer][state][curve]
+    std::vector<std::vector<std::vector<int>>> curveTargets_; // [layer][state][curve]
     std::vector<Value> result_;
     std::vector<Value> current_;
     std::vector<Value> next_;
