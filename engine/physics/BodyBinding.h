@@ -43,6 +43,7 @@ struct BodyBinding {
 
     uint64_t transformVersion = UINT64_MAX;
     uint64_t poseStamp = 0; // moves on whenever the Bullet body's pose may have changed
+    uint64_t childPoses = 0; // moves on whenever a child's place in the compound is set
     btTransform beforeStep;
     std::optional<Vector3> pendingPosition;
     std::optional<Quaternion> pendingRotation;

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBinding.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SettledPairs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -52,19 +53,29 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 
 // Bullet's dispatcher, asked in addition whether the two sides' layers push each other apart.
 // Pairs that only touch keep their contact manifolds (so they are reported) but stay out of the
-// solver.
+// solver, and are not run again while they stay settled.
 class RulesDispatcher : public btCollisionDispatcher {
 public:
     RulesDispatcher(btCollisionConfiguration* config, const CollisionRules& rules)
-        : btCollisionDispatcher(config), rules_(rules) {}
+        : btCollisionDispatcher(config), rules_(rules) {
+        setNearCallback(&RulesDispatcher::NearPair);
+    }
 
     bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override {
         return btCollisionDispatcher::needsResponse(body0, body1) &&
                rules_.Pushes(CollisionRules::SideOf(*body0), CollisionRules::SideOf(*body1));
     }
 
+    SettledPairs& settled() { return settled_; }
+    const SettledPairs& settled() const { return settled_; }
+
 private:
+    static void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        static_cast<RulesDispatcher&>(dispatcher).settled_.Process(pair, dispatcher, info);
+    }
+
     const CollisionRules& rules_;
+    SettledPairs settled_;
 };
 
 } // namespace
@@ -349,6 +360,7 @@ void PhysicsWorld::RebuildCompound(BodyBinding& body) {
         body.lazyChildren = body.lazyChildren && CollisionRules::MakesManifoldLazily(*childBinding.shape->shape);
     }
     compound->setUserPointer(&body);
+    ++body.childPoses;
     body.body->setCollisionShape(compound.get());
     body.compound = std::move(compound);
     body.box.valid = false;
@@ -449,6 +461,7 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
             // Setting the same child pose again would recompute the same compound box.
             if (!SameBits(local, body.compound->getChildTransform(binding.childIndex))) {
                 body.compound->updateChildTransform(binding.childIndex, local, true);
+                ++body.childPoses;
                 body.box.valid = false;
                 binding.poseStamp = NextStamp();
                 Changed();
@@ -576,6 +589,7 @@ void PhysicsWorld::Step(float seconds) {
         body->beforeStep = body->body->getWorldTransform();
     }
     world_->stepSimulation(seconds, 0);
+    static_cast<RulesDispatcher&>(*dispatcher_).settled().EndStep();
     for (BodyBinding* body : bodies_) {
         if (!SameBits(body->body->getWorldTransform(), body->beforeStep)) {
             body->poseStamp = NextStamp();
@@ -587,6 +601,10 @@ void PhysicsWorld::Step(float seconds) {
     Changed();
     contacts_.Update(*dispatcher_, rules_);
     stepping_ = false;
+}
+
+size_t PhysicsWorld::settledPairsSkipped() const {
+    return static_cast<const RulesDispatcher&>(*dispatcher_).settled().skippedLastStep();
 }
 
 QueryGrid& PhysicsWorld::grid() {

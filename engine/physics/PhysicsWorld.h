@@ -64,6 +64,8 @@ public:
     void SetGravity(const Vector3& gravity);
     const std::vector<Collider*>& colliders() const { return colliders_; }
     const ContactTracker& contacts() const { return contacts_; }
+    // Touch-only pairs the last step did not run again: settled, and neither side moved since.
+    size_t settledPairsSkipped() const;
     // Bumped each time a solid collider on the layer joins or leaves the world.
     uint64_t layerVersion(int layer) const { return layerVersions_[layer]; }
 

@@ -138,6 +138,59 @@ TEST_F(PhysicsContacts, TouchOnlyLayersReportTheirContactsAndPassThrough) {
     }
 }
 
+// Two squad mates standing with their wide points overlapping: once the pair settles, Bullet is not
+// asked about it again, yet any change to either side must still end the touch.
+TEST_F(PhysicsContacts, StandingTouchOnlyPairsStillHearEveryChange) {
+    constexpr int kSquad = 8;
+    constexpr int kPoint = 9;
+    constexpr int kAside = 10;
+    struct Case {
+        const char* name;
+        void (*change)(engine::SphereCollider& body, engine::SphereCollider& point);
+    };
+    const Case cases[] = {
+        {"the body walks away", [](engine::SphereCollider& body, engine::SphereCollider&) {
+             Move(&body, Vector3(6, 0, 0));
+         }},
+        {"the point moves inside its body", [](engine::SphereCollider&, engine::SphereCollider& point) {
+             point.transform()->SetLocalPosition(Vector3(0, 5, 0));
+         }},
+        {"the point shrinks", [](engine::SphereCollider&, engine::SphereCollider& point) { point.radius = 0.2f; }},
+        {"the point changes layer", [](engine::SphereCollider&, engine::SphereCollider& point) {
+             point.gameObject()->SetLayer(kAside);
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::PlayerLoop::ResetState();
+        journal().clear();
+        engine::Physics::SetLayersPush(kSquad, kSquad, false);
+        engine::Physics::SetLayersPush(kSquad, kPoint, false);
+        engine::Physics::SetLayersPush(kPoint, kPoint, false);
+        engine::Physics::IgnoreLayerCollision(kPoint, kAside);
+        engine::SphereCollider* points[2] = {};
+        engine::SphereCollider* bodies[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = i == 0 ? "First" : "Second";
+            bodies[i] = Ball(name, Vector3(1.8f * static_cast<float>(i), 0, 0), 0.5f, kSquad);
+            engine::GameObject* point = engine::GameObject::Create(name + "Point");
+            point->SetLayer(kPoint);
+            point->transform()->SetParent(bodies[i]->transform(), false);
+            points[i] = point->AddComponent<engine::SphereCollider>();
+            points[i]->radius = 1.0f;
+            Body(bodies[i])->constraints = RigidbodyConstraints::FreezeAll;
+        }
+        Steps(6);
+        EXPECT_EQ(Count("First.CollisionEnter(SecondPoint)"), 1) << c.name;
+        EXPECT_GT(engine::PhysicsWorld::Instance()->settledPairsSkipped(), 0u) << c.name << ": never settled";
+
+        c.change(*bodies[1], *points[1]);
+        Steps(2);
+        EXPECT_EQ(Count("First.CollisionExit(SecondPoint)"), 1) << c.name;
+        EXPECT_EQ(Count("First.CollisionEnter(SecondPoint)"), 1) << c.name;
+        engine::Physics::IgnoreLayerCollision(kPoint, kAside, false);
+    }
+}
+
 TEST_F(PhysicsContacts, FrozenAxesDoNotMoveUnderAPush) {
     struct Case {
         RigidbodyConstraints constraints;
