@@ -34,10 +34,19 @@ float UiPainter::drawUnitsPerLocal() const {
     return (scale.x + scale.y) * 0.5f * drawScale_;
 }
 
+// Chords stray at most a tenth of a framebuffer pixel from the true arc, well inside the pixel-wide
+// fringe of ImGui's anti-aliasing: large circles need far fewer segments than short fixed-length
+// chords gave them, and look the same.
 int UiPainter::SegmentsFor(float localRadius, float degrees) const {
-    const float length = std::abs(localRadius) * drawUnitsPerLocal() * std::abs(degrees) * Mathf::Deg2Rad;
+    constexpr float kMaxChordError = 0.1f;
+    const float radius = std::abs(localRadius) * drawUnitsPerLocal() * dpiScale_;
+    const float radians = std::abs(degrees) * Mathf::Deg2Rad;
     const int minimum = std::max(2, static_cast<int>(std::abs(degrees) / 30.0f));
-    return std::clamp(static_cast<int>(std::ceil(length / 3.0f)), minimum, 160);
+    if (radius <= kMaxChordError) {
+        return minimum;
+    }
+    const float step = 2.0f * std::acos(1.0f - kMaxChordError / radius);
+    return std::clamp(static_cast<int>(std::ceil(radians / step)), minimum, 160);
 }
 
 Vector2 UiPainter::ToDraw(const Vector2& local) const {
