@@ -11,6 +11,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/BoxRefresh.h"
+#include "engine/physics/MotionMemo.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ struct BodyBinding {
     bool movedByCall = false; // MovePosition/MoveRotation placed it for this step
     // Last, so that the fields every sync reads share their cache lines as before.
     BoxInputs box;
+    MotionMemo motion;
 };
 
 } // namespace engine

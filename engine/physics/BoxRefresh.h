@@ -21,7 +21,8 @@ struct BoxInputs {
 // order matters only for proxies that miss a whole step's pass. So for an object that never
 // sleeps such a call is skipped, except the first of each step in the pass before the pairs
 // (which keeps the proxy out of the fixed set, exactly as before). Sleeping and static objects
-// are always refreshed. Internal to the physics module.
+// are always refreshed. Bodies' motion is predicted through a memo (see MotionMemo). Internal to
+// the physics module.
 class SteppedWorld : public btDiscreteDynamicsWorld {
 public:
     enum class Pass { Anytime, BeforePairs };
@@ -33,6 +34,11 @@ public:
     void RefreshBox(btCollisionObject& object, Pass pass = Pass::Anytime);
     // The box of every active object, as Bullet's own pass does.
     void RefreshActiveBoxes(Pass pass);
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
 };
 
 } // namespace engine
