@@ -37,19 +37,29 @@ void SteppedWorld::RefreshActiveBoxes(Pass pass) {
 
 void SteppedWorld::RefreshBox(btCollisionObject& object, Pass pass) {
     BoxInputs* inputs = InputsOf(object);
-    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
     const bool continuous = getDispatchInfo().m_useContinuous &&
                             object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
                             !object.isStaticOrKinematicObject();
-    if (inputs != nullptr && inputs->valid && proxy != nullptr && inputs->proxy == proxy &&
-        inputs->continuous == continuous && object.getActivationState() == DISABLE_DEACTIVATION) {
-        const auto& broadphase = static_cast<const btDbvtBroadphase&>(*getBroadphase());
-        const bool staged = pass == Pass::Anytime ? proxy->stage != btDbvtBroadphase::STAGECOUNT
-                                                  : proxy->stage == broadphase.m_stageCurrent;
-        if (staged && SameBits(object.getWorldTransform(), inputs->world) &&
-            (!continuous || SameBits(object.getInterpolationWorldTransform(), inputs->interpolation))) {
-            return;
+    const bool unchanged = inputs != nullptr && inputs->valid && proxy != nullptr && inputs->proxy == proxy &&
+                           inputs->continuous == continuous &&
+                           SameBits(object.getWorldTransform(), inputs->world) &&
+                           (!continuous ||
+                            SameBits(object.getInterpolationWorldTransform(), inputs->interpolation));
+    if (unchanged) {
+        if (object.getActivationState() == DISABLE_DEACTIVATION) {
+            const auto& broadphase = static_cast<const btDbvtBroadphase&>(*getBroadphase());
+            const bool staged = pass == Pass::Anytime ? proxy->stage != btDbvtBroadphase::STAGECOUNT
+                                                      : proxy->stage == broadphase.m_stageCurrent;
+            if (staged) {
+                return;
+            }
         }
+        // The proxy holds the box these same inputs gave: set it again without working it out.
+        const btVector3 boxMin = proxy->m_aabbMin;
+        const btVector3 boxMax = proxy->m_aabbMax;
+        getBroadphase()->setAabb(proxy, boxMin, boxMax, getDispatcher());
+        return;
     }
     updateSingleAabb(&object);
     if (inputs != nullptr) {
@@ -57,7 +67,8 @@ void SteppedWorld::RefreshBox(btCollisionObject& object, Pass pass) {
         inputs->interpolation = object.getInterpolationWorldTransform();
         inputs->proxy = proxy;
         inputs->continuous = continuous;
-        inputs->valid = true;
+        // A box Bullet refused as too large was never set, so the proxy's is not this one.
+        inputs->valid = object.getActivationState() != DISABLE_SIMULATION;
     }
 }
 

@@ -21,8 +21,9 @@ struct BoxInputs {
 // order matters only for proxies that miss a whole step's pass. So for an object that never
 // sleeps such a call is skipped, except the first of each step in the pass before the pairs
 // (which keeps the proxy out of the fixed set, exactly as before). Sleeping and static objects
-// are always refreshed. Bodies' motion is predicted through a memo (see MotionMemo). Internal to
-// the physics module.
+// are always refreshed, and a refresh with unchanged inputs sets the box the proxy already holds
+// instead of computing it again. Bodies' motion is predicted through a memo (see MotionMemo).
+// Internal to the physics module.
 class SteppedWorld : public btDiscreteDynamicsWorld {
 public:
     enum class Pass { Anytime, BeforePairs };

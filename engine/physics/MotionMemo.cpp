@@ -37,7 +37,8 @@ void PredictMotion(btRigidBody& body, MotionMemo* memo, btScalar step, btTransfo
     }
     if (memo->valid && std::memcmp(&memo->step, &step, sizeof step) == 0 &&
         engine::SameBits(memo->from, body.getWorldTransform()) &&
-        SameBits(memo->linear, body.getLinearVelocity()) && SameBits(memo->angular, body.getAngularVelocity())) {
+        SameBits(memo->linear, body.getLinearVelocity()) &&
+        SameBits(memo->angular, body.getAngularVelocity())) {
         predicted = memo->to;
         return;
     }

@@ -70,7 +70,8 @@ public:
     const SettledPairs& settled() const { return settled_; }
 
 private:
-    static void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    static void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) {
         static_cast<RulesDispatcher&>(dispatcher).settled_.Process(pair, dispatcher, info);
     }
 

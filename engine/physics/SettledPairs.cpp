@@ -30,7 +30,8 @@ bool SamePoint(const btManifoldPoint& a, const btManifoldPoint& b) {
 
 } // namespace
 
-void SettledPairs::Process(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void SettledPairs::Process(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                           const btDispatcherInfo& info) {
     const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     btCollisionAlgorithm* algorithm = pair.m_algorithm;
@@ -118,7 +119,8 @@ SettledPairs::Side SettledPairs::SideOf(const btCollisionObject& object) {
 }
 
 bool SettledPairs::Same(const Side& x, const Side& y) {
-    return x.object == y.object && x.shape == y.shape && x.childPoses == y.childPoses && SameBits(x.world, y.world);
+    return x.object == y.object && x.shape == y.shape && x.childPoses == y.childPoses &&
+           SameBits(x.world, y.world);
 }
 
 } // namespace engine

@@ -18,12 +18,13 @@ namespace engine {
 
 // Bullet runs the narrowphase of every broadphase pair in every step. A pair that only touches
 // (no contact response, so the solver never reads its manifolds) and whose two sides kept their
-// pose, shape and children's places bit for bit computes the same thing each time: its algorithms are made and
-// dropped on the first run, and from then on only the points' age counters move, which nothing
-// reads. The points themselves can still change on a second run (a point added and dropped again
-// by the same refresh evicts a neighbour), so a pair counts as settled only once a run has been
-// seen to leave every one of its manifolds exactly as it found them. A settled pair is not run
-// again until a side moves, changes shape or leaves. Internal to the physics module.
+// pose, shape and children's places bit for bit computes the same thing each time: its
+// algorithms are made and dropped on the first run, and from then on only the points' age
+// counters move, which nothing reads. The points themselves can still change on a second run (a
+// point added and dropped again by the same refresh evicts a neighbour), so a pair counts as
+// settled only once a run has been seen to leave every one of its manifolds exactly as it found
+// them. A settled pair is not run again until a side moves, changes shape or leaves. Internal to
+// the physics module.
 class SettledPairs {
 public:
     // What Bullet's near callback does for the pair, unless the pair is settled.

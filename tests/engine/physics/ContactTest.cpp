@@ -155,7 +155,8 @@ TEST_F(PhysicsContacts, StandingTouchOnlyPairsStillHearEveryChange) {
         {"the point moves inside its body", [](engine::SphereCollider&, engine::SphereCollider& point) {
              point.transform()->SetLocalPosition(Vector3(0, 5, 0));
          }},
-        {"the point shrinks", [](engine::SphereCollider&, engine::SphereCollider& point) { point.radius = 0.2f; }},
+        {"the point shrinks",
+         [](engine::SphereCollider&, engine::SphereCollider& point) { point.radius = 0.2f; }},
         {"the point changes layer", [](engine::SphereCollider&, engine::SphereCollider& point) {
              point.gameObject()->SetLayer(kAside);
          }},
