@@ -5,6 +5,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/BoxRefresh.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +15,18 @@
 namespace engine {
 
 class Rigidbody;
+
+// What a compound child's place in its body was last worked out from, and that place: the same
+// world placements bit for bit give the same place.
+struct ChildPlacement {
+    Matrix4x4 child;
+    Quaternion childRotation;
+    Vector3 center;
+    Matrix4x4 body;
+    Quaternion bodyRotation;
+    btTransform local;
+    bool valid = false;
+};
 class Transform;
 
 // What the physics world keeps for one live collider. Internal to the physics module.
@@ -46,6 +60,7 @@ struct ColliderBinding {
     bool needsBind = true;
     // Last, so that the fields every sync reads share their cache lines as before.
     BoxInputs box; // of its own Bullet object
+    ChildPlacement placement; // of a body's compound child
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,33 @@ btVector3 Factors(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
                   RigidbodyConstraints z) {
     return {HasAll(constraints, x) ? 0.0f : 1.0f, HasAll(constraints, y) ? 0.0f : 1.0f,
             HasAll(constraints, z) ? 0.0f : 1.0f};
+}
+
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The collider's place in its body's compound, worked out again only when a placement it comes
+// from changed.
+const btTransform& PlaceInBody(const Collider& collider, const Transform& body, ChildPlacement& memo) {
+    const Transform& transform = *collider.transform();
+    const Matrix4x4& child = transform.localToWorldMatrix();
+    const Quaternion childRotation = transform.rotation();
+    const Matrix4x4& bodyWorld = body.localToWorldMatrix();
+    const Quaternion bodyRotation = body.rotation();
+    if (memo.valid && SameBits(child, memo.child) && SameBits(childRotation, memo.childRotation) &&
+        SameBits(collider.center, memo.center) && SameBits(bodyWorld, memo.body) &&
+        SameBits(bodyRotation, memo.bodyRotation)) {
+        return memo.local;
+    }
+    memo.local = PoseOf(body).inverse() * ColliderPose(collider);
+    memo.child = child;
+    memo.childRotation = childRotation;
+    memo.center = collider.center;
+    memo.body = bodyWorld;
+    memo.bodyRotation = bodyRotation;
+    memo.valid = true;
+    return memo.local;
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
@@ -458,7 +486,7 @@ void PhysicsWorld::CheckCollider(Collider& collider) {
         } else if (binding.body != nullptr && binding.childIndex >= 0 &&
                    collider.gameObject() != binding.body->gameObject()) {
             BodyBinding& body = *binding.body->binding();
-            const btTransform local = PoseOf(*binding.body->transform()).inverse() * ColliderPose(collider);
+            const btTransform& local = PlaceInBody(collider, *binding.body->transform(), binding.placement);
             // Setting the same child pose again would recompute the same compound box.
             if (!SameBits(local, body.compound->getChildTransform(binding.childIndex))) {
                 body.compound->updateChildTransform(binding.childIndex, local, true);
