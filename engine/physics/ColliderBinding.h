@@ -15,6 +15,7 @@
 namespace engine {
 
 class Rigidbody;
+class Transform;
 
 // What a compound child's place in its body was last worked out from, and that place: the same
 // world placements bit for bit give the same place.
@@ -27,7 +28,6 @@ struct ChildPlacement {
     btTransform local;
     bool valid = false;
 };
-class Transform;
 
 // What the physics world keeps for one live collider. Internal to the physics module.
 struct ColliderBinding {

@@ -9,8 +9,7 @@ namespace engine {
 
 // The pose Bullet last predicted for a body and what it was predicted from. A prediction reads
 // nothing but the body's pose, its two velocities and the step, so the same inputs bit for bit
-// give the same pose: a body at rest is predicted once instead of twice every step. Internal to
-// the physics module.
+// give the same pose: a body at rest is not predicted again. Internal to the physics module.
 struct MotionMemo {
     btTransform from;
     btVector3 linear;
