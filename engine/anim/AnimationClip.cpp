@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ AnimationClip::SampleCache& AnimationClip::SampleCacheAt(float time) const {
         cache.curves.assign(curves.size(), CurveSample{});
         cache.time = time;
         ++cache.stamp;
-    } else if (std::memcmp(&cache.time, &time, sizeof time) != 0) {
+    } else if (!SameBits(cache.time, time)) {
         cache.time = time;
         ++cache.stamp;
     }

@@ -2,20 +2,16 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 
 namespace engine {
 
 namespace {
-// Bit for bit: the engine's own equality allows for rounding, which a skipped write must not.
-template <class T> bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Slerp of the same two rotations by the same amount always gives the same rotation, and
 // animators playing a clip in step over the same rest pose (a squad standing idle) blend the very
@@ -39,7 +35,7 @@ Quaternion SlerpRecalled(const Quaternion& a, const Quaternion& b, float t) {
         hash = (hash ^ word) * 16777619u;
     }
     Entry& entry = table[(hash ^ (hash >> 15)) & (kEntries - 1)];
-    if (entry.used && Same(entry.a, a) && Same(entry.b, b) && Same(entry.t, t)) {
+    if (entry.used && SameBits(entry.a, a) && SameBits(entry.b, b) && SameBits(entry.t, t)) {
         return entry.out;
     }
     entry.a = a;
@@ -141,7 +137,7 @@ void AnimatorPose::Sample(const AnimatorLayer& layer, size_t layerIndex,
         }
         if (clip->curves[c].property == TransformProperty::Rotation) {
             if (shared.rotationStamp != cache.stamp) {
-                if (shared.rotationStamp == 0 || !Same(shared.rotationDegrees, shared.value)) {
+                if (shared.rotationStamp == 0 || !SameBits(shared.rotationDegrees, shared.value)) {
                     shared.rotationDegrees = shared.value;
                     shared.rotation = Quaternion::Euler(shared.value);
                 }
@@ -216,24 +212,24 @@ void AnimatorPose::Write(Written& written, const Value& value) {
     Transform& bone = *written.bone;
     switch (written.property) {
     case TransformProperty::Position:
-        if (written.done && Same(value.vector(), written.in.vector()) &&
-            Same(bone.localPosition(), written.out.vector())) {
+        if (written.done && SameBits(value.vector(), written.in.vector()) &&
+            SameBits(bone.localPosition(), written.out.vector())) {
             return;
         }
         bone.SetLocalPosition(value.vector());
         written.out.SetVector(bone.localPosition());
         break;
     case TransformProperty::Rotation:
-        if (written.done && Same(value.rotation, written.in.rotation) &&
-            Same(bone.localRotation(), written.out.rotation)) {
+        if (written.done && SameBits(value.rotation, written.in.rotation) &&
+            SameBits(bone.localRotation(), written.out.rotation)) {
             return;
         }
         bone.SetLocalRotation(value.rotation);
         written.out.rotation = bone.localRotation();
         break;
     case TransformProperty::Scale:
-        if (written.done && Same(value.vector(), written.in.vector()) &&
-            Same(bone.localScale(), written.out.vector())) {
+        if (written.done && SameBits(value.vector(), written.in.vector()) &&
+            SameBits(bone.localScale(), written.out.vector())) {
             return;
         }
         bone.SetLocalScale(value.vector());

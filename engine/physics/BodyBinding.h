@@ -10,7 +10,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics/BoxRefresh.h"
+#include "engine/physics/SteppedWorld.h"
 #include "engine/physics/MotionMemo.h"
 #include "engine/physics/RigidbodyConstraints.h"
 

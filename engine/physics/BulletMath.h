@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstring>
-
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -27,11 +26,6 @@ inline Quaternion FromBullet(const btQuaternion& q) {
 }
 inline btTransform ToBullet(const Vector3& position, const Quaternion& rotation) {
     return btTransform(ToBullet(rotation.normalized()), ToBullet(position));
-}
-// Bit for bit (padding included, which Bullet keeps at zero): a pose found unchanged this way
-// gives exactly the same results wherever it is used.
-inline bool SameBits(const btTransform& a, const btTransform& b) {
-    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
 }
 
 } // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics/BoxRefresh.h"
+#include "engine/physics/SteppedWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 

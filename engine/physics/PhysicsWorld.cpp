@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -48,10 +47,6 @@ btVector3 Factors(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
             HasAll(constraints, z) ? 0.0f : 1.0f};
 }
 
-template <class T> bool Identical(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // The collider's place in its body's compound, worked out again only when a placement it comes
 // from changed.
 const btTransform& PlaceInBody(const Collider& collider, const Transform& body, ChildPlacement& memo) {
@@ -60,9 +55,9 @@ const btTransform& PlaceInBody(const Collider& collider, const Transform& body, 
     const Quaternion childRotation = transform.rotation();
     const Matrix4x4& bodyWorld = body.localToWorldMatrix();
     const Quaternion bodyRotation = body.rotation();
-    if (memo.valid && Identical(child, memo.child) && Identical(childRotation, memo.childRotation) &&
-        Identical(collider.center, memo.center) && Identical(bodyWorld, memo.body) &&
-        Identical(bodyRotation, memo.bodyRotation)) {
+    if (memo.valid && SameBits(child, memo.child) && SameBits(childRotation, memo.childRotation) &&
+        SameBits(collider.center, memo.center) && SameBits(bodyWorld, memo.body) &&
+        SameBits(bodyRotation, memo.bodyRotation)) {
         return memo.local;
     }
     memo.local = PoseOf(body).inverse() * ColliderPose(collider);

@@ -8,7 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Vector3.h"
-#include "engine/physics/BoxRefresh.h"
+#include "engine/physics/SteppedWorld.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/QueryGrid.h"

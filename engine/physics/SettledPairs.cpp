@@ -1,5 +1,6 @@
 #include "engine/physics/SettledPairs.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -23,7 +24,7 @@ bool SamePoint(const btManifoldPoint& a, const btManifoldPoint& b) {
            SameVector(a.m_positionWorldOnA, b.m_positionWorldOnA) &&
            SameVector(a.m_positionWorldOnB, b.m_positionWorldOnB) &&
            SameVector(a.m_normalWorldOnB, b.m_normalWorldOnB) &&
-           std::memcmp(&a.m_distance1, &b.m_distance1, sizeof(btScalar)) == 0 && a.m_partId0 == b.m_partId0 &&
+           SameBits(a.m_distance1, b.m_distance1) && a.m_partId0 == b.m_partId0 &&
            a.m_partId1 == b.m_partId1 && a.m_index0 == b.m_index0 && a.m_index1 == b.m_index1 &&
            a.m_contactPointFlags == b.m_contactPointFlags;
 }
@@ -61,9 +62,10 @@ void SettledPairs::Process(btBroadphasePair& pair, btCollisionDispatcher& dispat
         ++skipped_;
         return;
     }
-    Capture(*algorithm, manifoldsBefore_, pointsBefore_);
+    Capture(*algorithm, before_);
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    record.settled = Unchanged(*algorithm);
+    Capture(*algorithm, after_);
+    record.settled = Same(before_, after_);
 }
 
 void SettledPairs::EndStep() {
@@ -73,38 +75,23 @@ void SettledPairs::EndStep() {
     skipped_ = 0;
 }
 
-void SettledPairs::Capture(btCollisionAlgorithm& algorithm, std::vector<ManifoldState>& manifolds,
-                           std::vector<btManifoldPoint>& points) {
-    manifolds.clear();
-    points.clear();
+void SettledPairs::Capture(btCollisionAlgorithm& algorithm, Snapshot& snapshot) {
+    snapshot.manifolds.clear();
+    snapshot.points.clear();
     scratch_.resize(0);
     algorithm.getAllContactManifolds(scratch_);
     for (int i = 0; i < scratch_.size(); ++i) {
         const btPersistentManifold& manifold = *scratch_[i];
-        manifolds.push_back({&manifold, manifold.getNumContacts()});
+        snapshot.manifolds.emplace_back(&manifold, manifold.getNumContacts());
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
-            points.push_back(manifold.getContactPoint(j));
+            snapshot.points.push_back(manifold.getContactPoint(j));
         }
     }
 }
 
-bool SettledPairs::Unchanged(btCollisionAlgorithm& algorithm) {
-    Capture(algorithm, manifoldsAfter_, pointsAfter_);
-    if (manifoldsAfter_.size() != manifoldsBefore_.size() || pointsAfter_.size() != pointsBefore_.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < manifoldsAfter_.size(); ++i) {
-        if (manifoldsAfter_[i].manifold != manifoldsBefore_[i].manifold ||
-            manifoldsAfter_[i].points != manifoldsBefore_[i].points) {
-            return false;
-        }
-    }
-    for (size_t i = 0; i < pointsAfter_.size(); ++i) {
-        if (!SamePoint(pointsAfter_[i], pointsBefore_[i])) {
-            return false;
-        }
-    }
-    return true;
+bool SettledPairs::Same(const Snapshot& x, const Snapshot& y) {
+    return x.manifolds == y.manifolds && std::equal(x.points.begin(), x.points.end(), y.points.begin(),
+                                                      y.points.end(), SamePoint);
 }
 
 SettledPairs::Side SettledPairs::SideOf(const btCollisionObject& object) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
@@ -47,15 +48,14 @@ private:
         uint32_t step = 0;
         bool settled = false;
     };
-    struct ManifoldState {
-        const btPersistentManifold* manifold = nullptr;
-        int points = 0;
+    // A pair's manifolds (each with its point count) and their points, in Bullet's order.
+    struct Snapshot {
+        std::vector<std::pair<const btPersistentManifold*, int>> manifolds;
+        std::vector<btManifoldPoint> points;
     };
 
-    // The pair's manifolds and points, in Bullet's order.
-    void Capture(btCollisionAlgorithm& algorithm, std::vector<ManifoldState>& manifolds,
-                 std::vector<btManifoldPoint>& points);
-    bool Unchanged(btCollisionAlgorithm& algorithm);
+    void Capture(btCollisionAlgorithm& algorithm, Snapshot& snapshot);
+    static bool Same(const Snapshot& x, const Snapshot& y);
     static Side SideOf(const btCollisionObject& object);
     static bool Same(const Side& x, const Side& y);
 
@@ -64,10 +64,8 @@ private:
     size_t skipped_ = 0; // in the step under way
     size_t skippedLastStep_ = 0;
     btManifoldArray scratch_;
-    std::vector<ManifoldState> manifoldsBefore_;
-    std::vector<ManifoldState> manifoldsAfter_;
-    std::vector<btManifoldPoint> pointsBefore_;
-    std::vector<btManifoldPoint> pointsAfter_;
+    Snapshot before_;
+    Snapshot after_;
 };
 
 } // namespace engine

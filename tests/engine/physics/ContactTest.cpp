@@ -14,6 +14,15 @@ protected:
     static long Count(const std::string& entry) {
         return std::count(journal().begin(), journal().end(), entry);
     }
+    // A wider sphere on a layer of its own, child of `body`'s object: a soldier's point.
+    static engine::SphereCollider* Point(const std::string& name, engine::SphereCollider& body, int layer) {
+        engine::GameObject* point = engine::GameObject::Create(name);
+        point->SetLayer(layer);
+        point->transform()->SetParent(body.transform(), false);
+        auto* sphere = point->AddComponent<engine::SphereCollider>();
+        sphere->radius = 1.0f;
+        return sphere;
+    }
 };
 
 TEST_F(PhysicsContacts, BodiesPlacedByPositionTouchOnceAndPartOnce) {
@@ -118,10 +127,7 @@ TEST_F(PhysicsContacts, TouchOnlyLayersReportTheirContactsAndPassThrough) {
         Body(walker);
         // A body of two layers, like a soldier with its wider point: only its touch-only layers meet.
         engine::SphereCollider* other = Ball("Other", Vector3(0, 0, 0), 0.5f, c.otherLayer);
-        engine::GameObject* point = engine::GameObject::Create("Point");
-        point->SetLayer(kPoint);
-        point->transform()->SetParent(other->transform(), false);
-        point->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+        Point("Point", *other, kPoint);
         Body(other);
         for (int step = 1; step <= 10; ++step) {
             Move(walker, Vector3(-3.0f + 0.3f * static_cast<float>(step), 0, 0));
@@ -173,11 +179,7 @@ TEST_F(PhysicsContacts, StandingTouchOnlyPairsStillHearEveryChange) {
         for (int i = 0; i < 2; ++i) {
             const std::string name = i == 0 ? "First" : "Second";
             bodies[i] = Ball(name, Vector3(1.8f * static_cast<float>(i), 0, 0), 0.5f, kSquad);
-            engine::GameObject* point = engine::GameObject::Create(name + "Point");
-            point->SetLayer(kPoint);
-            point->transform()->SetParent(bodies[i]->transform(), false);
-            points[i] = point->AddComponent<engine::SphereCollider>();
-            points[i]->radius = 1.0f;
+            points[i] = Point(name + "Point", *bodies[i], kPoint);
             Body(bodies[i])->constraints = RigidbodyConstraints::FreezeAll;
         }
         Steps(6);

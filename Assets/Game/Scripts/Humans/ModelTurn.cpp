@@ -1,8 +1,7 @@
 #include "Assets/Game/Scripts/Humans/ModelTurn.h"
 
-#include <cstring>
-
 #include "engine/core/Quaternion.h"
+#include "engine/core/SameBits.h"
 #include "engine/tween/Tween.h"
 
 namespace Assets::Game::Scripts::Humans {
@@ -10,7 +9,7 @@ namespace Assets::Game::Scripts::Humans {
 namespace {
 // Bit for bit: a kept answer stands only for the very values it came from.
 template <class T> bool Same(const std::optional<T>& kept, const T& value) {
-    return kept && std::memcmp(&*kept, &value, sizeof(T)) == 0;
+    return kept && engine::SameBits(*kept, value);
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "Assets/Game/Scripts/Humans/Player/Recruited/PlayerRecruitedController.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/SameBits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -85,7 +85,7 @@ void PlayerRecruitedController::Rotate() {
         (followingRb->transform()->position() - transform()->position()).normalized();
     // A zero look direction would snap the soldier to face world forward.
     if (toLeader != engine::Vector3::zero()) {
-        if (!_lookDirection || std::memcmp(&*_lookDirection, &toLeader, sizeof toLeader) != 0) {
+        if (!_lookDirection || !engine::SameBits(*_lookDirection, toLeader)) {
             _lookDirection = toLeader;
             _lookRotation = engine::Quaternion::LookRotation(toLeader);
         }

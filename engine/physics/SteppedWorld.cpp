@@ -1,10 +1,11 @@
-#include "engine/physics/BoxRefresh.h"
+#include "engine/physics/SteppedWorld.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "engine/physics/BodyBinding.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBinding.h"
+#include "engine/physics/MotionMemo.h"
 
 namespace engine {
 
@@ -18,6 +19,18 @@ BoxInputs* InputsOf(btCollisionObject& object) {
         return &static_cast<BodyBinding*>(object.getUserPointer())->box;
     }
     return nullptr;
+}
+
+MotionMemo* MemoOf(btRigidBody& body) {
+    if (body.getUserIndex() == BodyBinding::kUserIndex) {
+        return &static_cast<BodyBinding*>(body.getUserPointer())->motion;
+    }
+    return nullptr;
+}
+
+// Bullet sweeps such a body ahead of its motion; everything else about moving it is prediction.
+bool Continuous(const btRigidBody& body, const btDispatcherInfo& info) {
+    return info.m_useContinuous && body.getCcdSquareMotionThreshold() != 0.0f;
 }
 
 } // namespace
@@ -69,6 +82,51 @@ void SteppedWorld::RefreshBox(btCollisionObject& object, Pass pass) {
         inputs->continuous = continuous;
         // A box Bullet refused as too large was never set, so the proxy's is not this one.
         inputs->valid = object.getActivationState() != DISABLE_SIMULATION;
+    }
+}
+
+// As Bullet's own: damping, then the pose the body would reach unhindered.
+void SteppedWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (!body.isStaticOrKinematicObject()) {
+            body.applyDamping(timeStep);
+            PredictMotion(body, MemoOf(body), timeStep, body.getInterpolationWorldTransform());
+        }
+    }
+}
+
+// Bullet predicts every body here only to see whether it moves far enough for a sweep, which it
+// does only for bodies with a continuous-collision threshold; for the others nothing is kept.
+void SteppedWorld::createPredictiveContacts(btScalar timeStep) {
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        if (Continuous(*m_nonStaticRigidBodies[i], getDispatchInfo())) {
+            createPredictiveContactsInternal(&m_nonStaticRigidBodies[i], 1, timeStep);
+        } else {
+            m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+        }
+    }
+}
+
+// As Bullet's own, with swept bodies and speculative restitution left to Bullet.
+void SteppedWorld::integrateTransforms(btScalar timeStep) {
+    if (m_applySpeculativeContactRestitution) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (Continuous(body, getDispatchInfo())) {
+            integrateTransformsInternal(&m_nonStaticRigidBodies[i], 1, timeStep);
+            continue;
+        }
+        body.setHitFraction(1.0f);
+        if (body.isActive() && !body.isStaticOrKinematicObject()) {
+            btTransform predicted;
+            PredictMotion(body, MemoOf(body), timeStep, predicted);
+            body.proceedToTransform(predicted);
+        }
     }
 }
 
